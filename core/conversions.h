@@ -1,0 +1,58 @@
+// The 30 conversion rows and the two commands that act on the fields.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "core/field_store.h"
+#include "core/number_text.h"
+
+namespace quillomat {
+
+// One output of a row: output = (input - inputOffset) op factor + outputOffset.
+// The offsets are zero but for the two temperature rows, which convert readings.
+struct ConversionOutput {
+    FieldId field;
+    Operation operation;
+    double factor;
+    std::string_view unit; // as the window captions it: "cu.m"
+    double inputOffset = 0.0;
+    double outputOffset = 0.0;
+};
+
+struct ConversionRow {
+    static constexpr std::size_t kMaxOutputs = 3;
+
+    std::string_view command; // the Convert button: "CmdBBL"
+    std::string_view group;   // the group caption: "Volume"
+    FieldId input;
+    std::string_view inputUnit; // "bbl"
+    std::array<ConversionOutput, kMaxOutputs> outputSlots;
+    std::size_t outputCount;
+
+    constexpr std::span<const ConversionOutput> outputs() const
+    {
+        return {outputSlots.data(), outputCount};
+    }
+};
+
+// The 30 rows, in the order of the window: left column groups top to bottom, then the right column.
+std::span<const ConversionRow> conversionTable();
+
+// The row whose Convert button is named command; throws std::out_of_range for any other name.
+const ConversionRow& rowForCommand(std::string_view command);
+
+// One output's value for an input value; throws ConversionError 6 when it is not finite.
+double convertValue(const ConversionOutput& output, double input);
+
+// Reads the row's input, computes every output, then writes them all: on a ConversionError
+// nothing is written, so a row never shows new results beside stale ones.
+void runConversion(const ConversionRow& row, FieldStore& fields, const NumberConventions& conventions);
+
+// Writes "" into Text1 .. Text71, in that order.
+void resetFields(FieldStore& fields);
+
+} // namespace quillomat

@@ -1,0 +1,52 @@
+// Running a conversion row against the fields, and Reset.
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "core/conversions.h"
+
+namespace quillomat {
+
+const ConversionRow& rowForCommand(std::string_view command)
+{
+    for (const ConversionRow& row : conversionTable()) {
+        if (row.command == command) {
+            return row;
+        }
+    }
+    throw std::out_of_range("no conversion row for command " + std::string(command));
+}
+
+double convertValue(const ConversionOutput& output, double input)
+{
+    const double result =
+        applyFactor(input - output.inputOffset, output.operation, output.factor) + output.outputOffset;
+    if (!std::isfinite(result)) {
+        throw ConversionError(ConversionError::Overflow);
+    }
+    return result;
+}
+
+void runConversion(const ConversionRow& row, FieldStore& fields, const NumberConventions& conventions)
+{
+    std::array<std::string, ConversionRow::kMaxOutputs> texts;
+    const auto outputs = row.outputs();
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        // The input is read anew for every output, as each output is its own conversion.
+        const double input = readInputNumber(fields.read(row.input), conventions);
+        texts.at(i) = formatDisplayNumber(convertValue(outputs[i], input));
+    }
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        fields.write(outputs[i].field, texts.at(i));
+    }
+}
+
+void resetFields(FieldStore& fields)
+{
+    for (int number = 1; number <= kFieldCount; ++number) {
+        fields.write(fieldFromNumber(number), "");
+    }
+}
+
+} // namespace quillomat

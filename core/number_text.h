@@ -1,0 +1,46 @@
+// Reading input text as a number, applying a factor, and writing the display form.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quillomat {
+
+// The user's number conventions, as UTF-8 (a separator may be several bytes long, e.g. U+202F).
+// The window reads them from the platform once; this library never asks the platform itself.
+struct NumberConventions {
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+};
+
+// A failed conversion: 13 (type mismatch) or 6 (overflow).
+class ConversionError : public std::runtime_error {
+public:
+    static constexpr int TypeMismatch = 13;
+    static constexpr int Overflow = 6;
+
+    explicit ConversionError(int number);
+
+    int number() const noexcept { return m_number; }
+    const std::string& description() const noexcept { return m_description; }
+
+private:
+    int m_number;
+    std::string m_description;
+};
+
+// Reads the whole text as one number under the given conventions. Throws ConversionError 13 when the
+// text is not a number and 6 when it lies beyond the double range. Correctly rounded.
+double readInputNumber(std::string_view text, const NumberConventions& conventions);
+
+enum class Operation { Multiply, Divide };
+
+// value x factor or value / factor; throws ConversionError 6 when the result is not finite.
+double applyFactor(double value, Operation operation, double factor);
+
+// The display form: a blank or "-", then at most 15 significant digits with "." as the point,
+// in exponent form ("1E+15", "1E-05") outside 1E-4 .. 1E+15.
+std::string formatDisplayNumber(double value);
+
+} // namespace quillomat

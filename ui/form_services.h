@@ -1,0 +1,27 @@
+// What the window reaches outside the program through: opening an address, showing a message
+// box, and the user's number conventions. Tests build Form1 with their own.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QUrl>
+
+#include "core/number_text.h"
+
+class QWidget;
+
+namespace quillomat {
+
+struct FormServices {
+    // Opens an address in the user's browser or mail program; false when it cannot.
+    std::function<bool(const QUrl& address)> openUrl;
+    // Shows a modal message box over the window and returns when the user dismisses it.
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> showMessage;
+    NumberConventions conventions;
+
+    // QDesktopServices::openUrl, QMessageBox and QLocale::system(), read once.
+    static FormServices system();
+};
+
+} // namespace quillomat
