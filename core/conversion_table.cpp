@@ -20,14 +20,14 @@ constexpr ConversionOutput dividedBy(FieldId field, double factor, std::string_v
 }
 
 // A temperature reading: (input - inputOffset) x factor + outputOffset.
-constexpr ConversionOutput reading(FieldId field, double inputOffset, double factor,
-                                   double outputOffset, std::string_view unit)
+constexpr ConversionOutput reading(
+    FieldId field, double inputOffset, double factor, double outputOffset, std::string_view unit)
 {
     return {field, Multiply, factor, unit, inputOffset, outputOffset};
 }
 
 constexpr ConversionRow row(std::string_view command, std::string_view group, FieldId input,
-                            std::string_view inputUnit, std::initializer_list<ConversionOutput> outputs)
+    std::string_view inputUnit, std::initializer_list<ConversionOutput> outputs)
 {
     ConversionRow result{command, group, input, inputUnit, {}, outputs.size()};
     std::size_t slot = 0;

@@ -27,16 +27,13 @@ struct ConversionRow {
     static constexpr std::size_t kMaxOutputs = 3;
 
     std::string_view command; // the Convert button: "CmdBBL"
-    std::string_view group;   // the group caption: "Volume"
+    std::string_view group; // the group caption: "Volume"
     FieldId input;
     std::string_view inputUnit; // "bbl"
     std::array<ConversionOutput, kMaxOutputs> outputSlots;
     std::size_t outputCount;
 
-    constexpr std::span<const ConversionOutput> outputs() const
-    {
-        return {outputSlots.data(), outputCount};
-    }
+    constexpr std::span<const ConversionOutput> outputs() const { return {outputSlots.data(), outputCount}; }
 };
 
 // The 30 rows, in the order of the window: left column groups top to bottom, then the right column.

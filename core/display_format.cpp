@@ -20,14 +20,14 @@ constexpr int kLargestPlainExponent = kSignificantDigits - 1;
 
 struct Decimal {
     std::string digits; // significant digits, no trailing zeros, at least one
-    int exponent = 0;   // decimal exponent of the first digit
+    int exponent = 0; // decimal exponent of the first digit
 };
 
 Decimal roundToSignificantDigits(double magnitude)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
+    const auto result = std::to_chars(
+        buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     // text is "d.dddddddddddddde+XX"
     const std::size_t e = text.find('e');

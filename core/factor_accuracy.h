@@ -13,7 +13,7 @@ namespace quillomat {
 
 struct FactorAccuracy {
     FieldId output;
-    std::string_view exact;     // the exact factor, from the unit definitions
+    std::string_view exact; // the exact factor, from the unit definitions
     std::string_view deviation; // factor / exact - 1, in per cent; empty where none applies
 };
 

@@ -20,8 +20,8 @@ const ConversionRow& rowForCommand(std::string_view command)
 
 double convertValue(const ConversionOutput& output, double input)
 {
-    const double result =
-        applyFactor(input - output.inputOffset, output.operation, output.factor) + output.outputOffset;
+    const double result
+        = applyFactor(input - output.inputOffset, output.operation, output.factor) + output.outputOffset;
     if (!std::isfinite(result)) {
         throw ConversionError(ConversionError::Overflow);
     }

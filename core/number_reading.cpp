@@ -82,7 +82,7 @@ struct PlainNumber {
     bool negative = false;
     long long integerDigits = 0;
     long long firstNonZeroDigit = -1; // index among all mantissa digits, -1 when all are zero
-    long long exponent = 0;           // saturated, only used to classify an out-of-range value
+    long long exponent = 0; // saturated, only used to classify an out-of-range value
 };
 
 void takeDigitInto(Scanner& scanner, PlainNumber& number, long long& digitIndex)
@@ -101,8 +101,8 @@ bool takeGroupSeparator(Scanner& scanner, const NumberConventions& conventions)
         return true;
     }
     // Where a no-break space groups digits, users type an ordinary space ("1 000,5").
-    const bool noBreak = conventions.groupSeparator == kNoBreakSpace ||
-                         conventions.groupSeparator == kNarrowNoBreakSpace;
+    const bool noBreak
+        = conventions.groupSeparator == kNoBreakSpace || conventions.groupSeparator == kNarrowNoBreakSpace;
     return noBreak && scanner.take(" ");
 }
 
@@ -202,8 +202,8 @@ double readInputNumber(std::string_view text, const NumberConventions& conventio
     if (error == std::errc::result_out_of_range) {
         // from_chars reports both ends of the range; only the upper one is an overflow.
         // A value too small for a double is zero, as the hardware would make it.
-        const long long decimalExponent =
-            number.integerDigits - 1 - number.firstNonZeroDigit + number.exponent;
+        const long long decimalExponent
+            = number.integerDigits - 1 - number.firstNonZeroDigit + number.exponent;
         if (decimalExponent >= 0) {
             throw ConversionError(ConversionError::Overflow);
         }

@@ -1,0 +1,165 @@
+// Running a row against the fields, and Reset.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/conversions.h"
+
+namespace quillomat {
+namespace {
+
+using enum FieldId;
+
+// Remembers every access, so a test can tell what a command touched and in which order.
+class RecordingFieldStore final : public FieldStore {
+public:
+    std::string read(FieldId field) const override
+    {
+        reads.push_back(field);
+        return m_fields.read(field);
+    }
+    void write(FieldId field, std::string_view text) override
+    {
+        writes.push_back(field);
+        m_fields.write(field, text);
+    }
+
+    mutable std::vector<FieldId> reads;
+    std::vector<FieldId> writes;
+
+private:
+    MemoryFieldStore m_fields;
+};
+
+// Every field starts with a text of its own, so any change shows.
+class FieldCommands : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int number = 1; number <= kFieldCount; ++number) {
+            fields.write(fieldFromNumber(number), "old " + std::to_string(number));
+        }
+        fields.writes.clear();
+    }
+
+    std::map<int, std::string> snapshot() const
+    {
+        std::map<int, std::string> texts;
+        for (int number = 1; number <= kFieldCount; ++number) {
+            texts[number] = fields.read(fieldFromNumber(number));
+        }
+        fields.reads.clear();
+        return texts;
+    }
+
+    int errorOf(std::string_view command, const NumberConventions& conventions = {})
+    {
+        try {
+            runConversion(rowForCommand(command), fields, conventions);
+        } catch (const ConversionError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+
+    RecordingFieldStore fields;
+};
+
+TEST_F(FieldCommands, ConversionWritesOnlyTheRowsOutputs)
+{
+    fields.write(Text47, "10");
+    auto expected = snapshot();
+    expected[46] = " 1.59";
+    expected[48] = " 420";
+
+    EXPECT_EQ(errorOf("CmdBBL"), 0);
+
+    EXPECT_EQ(snapshot(), expected);
+}
+
+TEST_F(FieldCommands, InputIsReadAnewForEveryOutput)
+{
+    fields.write(Text1, "1");
+    fields.reads.clear();
+    runConversion(rowForCommand("CmdSQKM"), fields, NumberConventions{});
+    EXPECT_EQ(fields.reads, (std::vector<FieldId>{Text1, Text1, Text1}));
+    EXPECT_EQ(fields.writes, (std::vector<FieldId>{Text1, Text2, Text3, Text4}));
+}
+
+TEST_F(FieldCommands, BadInputWritesNothing)
+{
+    struct BadInput {
+        std::string command;
+        FieldId input;
+        std::string text;
+        int error;
+    };
+    const std::vector<BadInput> cases = {
+        {"CmdCUM", Text50, "", ConversionError::TypeMismatch},
+        {"CmdCUM", Text50, "12abc", ConversionError::TypeMismatch},
+        {"CmdKPA", Text17, "1,5", ConversionError::TypeMismatch},
+        {"CmdPSI", Text19, "1e309", ConversionError::Overflow},
+        // 1E306 km2 is 1E308 hectare, but the acre output overflows: hectare must not change.
+        {"CmdSQKM", Text1, "1E306", ConversionError::Overflow},
+        {"CmdBBL", Text47, "1E308", ConversionError::Overflow},
+        {"CmdSG", Text31, "-1E308", ConversionError::Overflow},
+        {"CmdC", Text14, "1.7E308", ConversionError::Overflow},
+    };
+    for (const BadInput& c : cases) {
+        fields.write(c.input, c.text);
+        const auto before = snapshot();
+        fields.writes.clear();
+        EXPECT_EQ(errorOf(c.command), c.error) << c.command << " \"" << c.text << "\"";
+        EXPECT_TRUE(fields.writes.empty()) << c.command << " \"" << c.text << "\"";
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(FieldCommands, ConvertAfterResetIsATypeMismatch)
+{
+    resetFields(fields);
+    EXPECT_EQ(errorOf("CmdGAL"), ConversionError::TypeMismatch);
+}
+
+TEST_F(FieldCommands, ResetEmptiesEveryFieldInAscendingOrder)
+{
+    resetFields(fields);
+    std::vector<FieldId> ascending;
+    for (int number = 1; number <= kFieldCount; ++number) {
+        ascending.push_back(fieldFromNumber(number));
+        EXPECT_EQ(fields.read(fieldFromNumber(number)), "") << "Text" << number;
+    }
+    EXPECT_EQ(fields.writes, ascending);
+}
+
+TEST_F(FieldCommands, TextTypedIntoAnOutputIsOverwrittenAndNeverRead)
+{
+    fields.write(Text46, "999");
+    fields.write(Text47, "1");
+    runConversion(rowForCommand("CmdBBL"), fields, NumberConventions{});
+    EXPECT_EQ(fields.read(Text46), " 0.159");
+}
+
+TEST_F(FieldCommands, ReadsUnderTheGivenConventions)
+{
+    fields.write(Text47, "1,5");
+    runConversion(rowForCommand("CmdBBL"), fields, NumberConventions{",", "."});
+    EXPECT_EQ(fields.read(Text46), " 0.2385") << "results always use a point";
+    EXPECT_EQ(fields.read(Text48), " 63");
+}
+
+TEST(MemoryFieldStore, StartsEmptyAndRejectsUnknownFields)
+{
+    MemoryFieldStore fields;
+    EXPECT_EQ(fields.read(Text1), "");
+    EXPECT_EQ(fields.read(Text71), "");
+    EXPECT_THROW(fields.read(static_cast<FieldId>(0)), std::out_of_range);
+    EXPECT_THROW(fields.write(static_cast<FieldId>(72), "x"), std::out_of_range);
+    EXPECT_THROW(fieldFromNumber(72), std::out_of_range);
+    EXPECT_EQ(fieldName(Text47), "Text47");
+}
+
+} // namespace
+} // namespace quillomat

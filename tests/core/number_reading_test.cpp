@@ -1,0 +1,162 @@
+// Reading input text under the conventions of the user's locale.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/number_text.h"
+
+namespace quillomat {
+namespace {
+
+const NumberConventions kEnUs{".", ","};
+const NumberConventions kDeDe{",", "."};
+const NumberConventions kFrFr{",", "\u202F"};
+const NumberConventions kNoGrouping{".", ""};
+
+struct ReadCase {
+    std::string name;
+    NumberConventions conventions;
+    std::string text;
+    double expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name << " \"" << c.text << "\"";
+}
+
+class ReadsNumber : public testing::TestWithParam<ReadCase> { };
+
+TEST_P(ReadsNumber, ToTheCorrectlyRoundedDouble)
+{
+    const ReadCase& c = GetParam();
+    const double value = readInputNumber(c.text, c.conventions);
+    EXPECT_EQ(value, c.expected);
+    EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Accepted, ReadsNumber, testing::Values(
+    ReadCase{"plain",                 kEnUs, "42", 42.0},
+    ReadCase{"blanks_around",         kEnUs, "  42  ", 42.0},
+    ReadCase{"tab_and_nbsp_around",   kEnUs, "\t42\u00A0\u202F", 42.0},
+    ReadCase{"plus_sign",             kEnUs, "+1.5", 1.5},
+    ReadCase{"minus_sign",            kEnUs, "-1.5", -1.5},
+    ReadCase{"minus_zero",            kEnUs, "-0", -0.0},
+    ReadCase{"grouped_thousand",      kEnUs, "1,000", 1000.0},
+    ReadCase{"grouped_with_fraction", kEnUs, "12,345,678.25", 12345678.25},
+    ReadCase{"exponent",              kEnUs, "1e3", 1000.0},
+    ReadCase{"exponent_capital_neg",  kEnUs, "2.5E-3", 0.0025},
+    ReadCase{"exponent_plus",         kEnUs, "2.5e+2", 250.0},
+    ReadCase{"leading_point",         kEnUs, ".5", 0.5},
+    ReadCase{"trailing_point",        kEnUs, "5.", 5.0},
+    ReadCase{"one_tenth_exact",       kEnUs, "0.1", 0.1},
+    ReadCase{"many_digits_rounded",   kEnUs, "0.30000000000000004440892098500626", 0.30000000000000004},
+    ReadCase{"long_integer",          kEnUs, "12345678901234567890", 12345678901234567890.0},
+    ReadCase{"subnormal",             kEnUs, "4.9e-324", std::numeric_limits<double>::denorm_min()},
+    ReadCase{"underflow_is_zero",     kEnUs, "1e-400", 0.0},
+    ReadCase{"underflow_keeps_sign",  kEnUs, "-1e-400", -0.0},
+    ReadCase{"largest_double",        kEnUs, "1.7976931348623157e308", std::numeric_limits<double>::max()},
+    ReadCase{"no_grouping_at_all",    kNoGrouping, "1000000.5", 1000000.5},
+    ReadCase{"de_grouped_decimal",    kDeDe, "1.234,5", 1234.5},
+    ReadCase{"de_decimal_comma",      kDeDe, "1,5", 1.5},
+    ReadCase{"de_millions",           kDeDe, "-1.000.000", -1e6},
+    ReadCase{"fr_narrow_nbsp",        kFrFr, "1\u202F000,5", 1000.5},
+    ReadCase{"fr_ordinary_space",     kFrFr, "1 000,5", 1000.5},
+    ReadCase{"fr_mixed_spaces",       kFrFr, "12 345\u202F678", 12345678.0}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+// clang-format on
+
+struct RejectCase {
+    std::string name;
+    NumberConventions conventions;
+    std::string text;
+    int error;
+};
+
+void PrintTo(const RejectCase& c, std::ostream* os)
+{
+    *os << c.name << " \"" << c.text << "\"";
+}
+
+class RejectsText : public testing::TestWithParam<RejectCase> { };
+
+TEST_P(RejectsText, WithTheRightErrorNumber)
+{
+    const RejectCase& c = GetParam();
+    try {
+        const double value = readInputNumber(c.text, c.conventions);
+        ADD_FAILURE() << "read as " << value;
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.number(), c.error);
+        EXPECT_EQ(e.description(), c.error == 13 ? "type mismatch" : "overflow");
+    }
+}
+
+constexpr int kMismatch = ConversionError::TypeMismatch;
+constexpr int kOverflow = ConversionError::Overflow;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rejected, RejectsText, testing::Values(
+    RejectCase{"empty",                   kEnUs, "", kMismatch},
+    RejectCase{"blanks_only",             kEnUs, " \t\u00A0", kMismatch},
+    RejectCase{"letters",                 kEnUs, "abc", kMismatch},
+    RejectCase{"digits_then_letters",     kEnUs, "12abc", kMismatch},
+    RejectCase{"letters_then_digits",     kEnUs, "x12", kMismatch},
+    RejectCase{"inf",                     kEnUs, "inf", kMismatch},
+    RejectCase{"nan",                     kEnUs, "nan", kMismatch},
+    RejectCase{"hex",                     kEnUs, "0x10", kMismatch},
+    RejectCase{"exponent_without_digits", kEnUs, "1e", kMismatch},
+    RejectCase{"exponent_sign_only",      kEnUs, "1e+", kMismatch},
+    RejectCase{"exponent_only",           kEnUs, "e5", kMismatch},
+    RejectCase{"fractional_exponent",     kEnUs, "1e5.5", kMismatch},
+    RejectCase{"two_decimal_points",      kEnUs, "1.2.3", kMismatch},
+    RejectCase{"point_only",              kEnUs, ".", kMismatch},
+    RejectCase{"sign_only",               kEnUs, "-", kMismatch},
+    RejectCase{"two_signs",               kEnUs, "+-1", kMismatch},
+    RejectCase{"blank_after_sign",        kEnUs, "- 1", kMismatch},
+    RejectCase{"blank_inside",            kEnUs, "1 000", kMismatch},
+    RejectCase{"en_comma_as_decimal",     kEnUs, "1,5", kMismatch},
+    RejectCase{"en_short_group",          kEnUs, "1,00", kMismatch},
+    RejectCase{"en_long_group",           kEnUs, "1,0000", kMismatch},
+    RejectCase{"en_long_first_group",     kEnUs, "1000,000", kMismatch},
+    RejectCase{"en_leading_group",        kEnUs, ",5", kMismatch},
+    RejectCase{"en_double_group",         kEnUs, "1,,000", kMismatch},
+    RejectCase{"en_trailing_group",       kEnUs, "1,000,", kMismatch},
+    RejectCase{"en_group_in_fraction",    kEnUs, "1.000,5", kMismatch},
+    RejectCase{"de_point_as_decimal",     kDeDe, "1.5", kMismatch},
+    RejectCase{"de_two_commas",           kDeDe, "1,5,5", kMismatch},
+    RejectCase{"fr_point",                kFrFr, "1.5", kMismatch},
+    RejectCase{"too_large",               kEnUs, "1e309", kOverflow},
+    RejectCase{"too_large_negative",      kEnUs, "-1e309", kOverflow},
+    RejectCase{"just_beyond_max",         kEnUs, "1.8e308", kOverflow},
+    RejectCase{"huge_exponent",           kEnUs, "1e99999999999999999999999", kOverflow},
+    RejectCase{"four_hundred_digits",     kEnUs, std::string(400, '9'), kOverflow}),
+    [](const testing::TestParamInfo<RejectCase>& info) { return info.param.name; });
+// clang-format on
+
+TEST(ReadInputNumber, TinyMantissaWithHugeExponentIsNotAnOverflow)
+{
+    // 0.(20 zeros)1e309 is 1e288: the digits before the exponent decide, not the exponent alone.
+    EXPECT_EQ(readInputNumber("0." + std::string(20, '0') + "1e309", kEnUs), 1e288);
+    EXPECT_EQ(readInputNumber("0e999999", kEnUs), 0.0);
+}
+
+TEST(ApplyFactor, MultipliesDividesAndReportsOverflow)
+{
+    EXPECT_EQ(applyFactor(10, Operation::Multiply, 42), 420.0);
+    EXPECT_EQ(applyFactor(1, Operation::Divide, 0.5), 2.0);
+    EXPECT_EQ(applyFactor(1e-300, Operation::Multiply, 1e-300), 0.0) << "underflow is no failure";
+    try {
+        applyFactor(1e308, Operation::Multiply, 42);
+        ADD_FAILURE() << "no overflow reported";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.number(), ConversionError::Overflow);
+    }
+    EXPECT_THROW(applyFactor(-1e300, Operation::Divide, 1e-10), ConversionError);
+}
+
+} // namespace
+} // namespace quillomat
