@@ -55,8 +55,8 @@ public:
     {
     }
 
-    bool atEnd() const { return m_rest.empty(); }
-    bool atDigit() const { return !m_rest.empty() && isDigit(m_rest.front()); }
+    [[nodiscard]] bool atEnd() const { return m_rest.empty(); }
+    [[nodiscard]] bool atDigit() const { return !m_rest.empty() && isDigit(m_rest.front()); }
     char takeChar()
     {
         const char c = m_rest.front();
