@@ -33,7 +33,10 @@ struct ConversionRow {
     std::array<ConversionOutput, kMaxOutputs> outputSlots;
     std::size_t outputCount;
 
-    constexpr std::span<const ConversionOutput> outputs() const { return {outputSlots.data(), outputCount}; }
+    [[nodiscard]] constexpr std::span<const ConversionOutput> outputs() const
+    {
+        return {outputSlots.data(), outputCount};
+    }
 };
 
 // The 30 rows, in the order of the window: left column groups top to bottom, then the right column.

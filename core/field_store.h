@@ -36,14 +36,14 @@ std::string fieldName(FieldId field);
 class FieldStore {
 public:
     virtual ~FieldStore() = default;
-    virtual std::string read(FieldId field) const = 0;
+    [[nodiscard]] virtual std::string read(FieldId field) const = 0;
     virtual void write(FieldId field, std::string_view text) = 0;
 };
 
 // The 71 fields in memory, all empty at first.
 class MemoryFieldStore final : public FieldStore {
 public:
-    std::string read(FieldId field) const override;
+    [[nodiscard]] std::string read(FieldId field) const override;
     void write(FieldId field, std::string_view text) override;
 
 private:

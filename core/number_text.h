@@ -22,8 +22,8 @@ public:
 
     explicit ConversionError(int number);
 
-    int number() const noexcept { return m_number; }
-    const std::string& description() const noexcept { return m_description; }
+    [[nodiscard]] int number() const noexcept { return m_number; }
+    [[nodiscard]] const std::string& description() const noexcept { return m_description; }
 
 private:
     int m_number;
