@@ -1,0 +1,80 @@
+// The message box texts for a failed conversion: number, description, and which field held what.
+#include <QTest>
+
+#include "ui/error_messages.h"
+
+using namespace quillomat;
+
+Q_DECLARE_METATYPE(quillomat::FailedStep)
+
+class ErrorMessagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void conversionErrorText_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<FailedStep>("step");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+
+        const auto reading = FailedStep::Reading;
+        const auto computing = FailedStep::Computing;
+        QTest::newRow("letters") << 13 << reading << "bbl"
+                                 << "abc"
+                                 << "Error 13: type mismatch. \"abc\" in the bbl field is not a number.";
+        QTest::newRow("digits then letters")
+            << 13 << reading << "km2"
+            << "12abc"
+            << "Error 13: type mismatch. \"12abc\" in the km2 field is not a number.";
+        QTest::newRow("empty") << 13 << reading << "gal"
+                               << ""
+                               << "Error 13: type mismatch. The gal field is empty: type a number into it.";
+        QTest::newRow("blanks only")
+            << 13 << reading << "gal"
+            << " \t "
+            << "Error 13: type mismatch. The gal field is empty: type a number into it.";
+        QTest::newRow("markup stays text")
+            << 13 << reading << "ppg"
+            << "<b>1</b>"
+            << "Error 13: type mismatch. \"<b>1</b>\" in the ppg field is not a number.";
+        QTest::newRow("long input is cut") << 13 << reading << "m" << QString(100, 'x')
+                                           << "Error 13: type mismatch. \"" + QString(39, 'x') + QChar(0x2026)
+                + "\" in the m field is not a number.";
+        QTest::newRow("result too large")
+            << 6 << computing << "km2"
+            << "1E306"
+            << "Error 6: overflow. The result is beyond the largest number the calculator can hold.";
+        QTest::newRow("input too large") << 6 << reading << "psi"
+                                         << "1e309"
+                                         << "Error 6: overflow. \"1e309\" in the psi field is beyond the "
+                                            "largest number the calculator can hold.";
+    }
+
+    void conversionErrorText()
+    {
+        QFETCH(int, number);
+        QFETCH(FailedStep, step);
+        QFETCH(QString, unit);
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        const QByteArray unitText = unit.toUtf8();
+        const QByteArray inputText = input.toUtf8();
+        QCOMPARE(quillomat::conversionErrorText(
+                     ConversionError(number), step, unitText.toStdString(), inputText.toStdString()),
+            text);
+    }
+
+    // A character outside the basic plane at the cut must not be split into half a surrogate pair.
+    void longInputIsCutBetweenCharacters()
+    {
+        const QString input = QString(38, 'x') + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(20, 'y');
+        const QString text = quillomat::conversionErrorText(
+            ConversionError(13), FailedStep::Reading, "bbl", input.toStdString());
+        QVERIFY2(text.contains('"' + QString(38, 'x') + QChar(0x2026) + '"'), qPrintable(text));
+    }
+};
+
+QTEST_GUILESS_MAIN(ErrorMessagesTest)
+#include "error_messages_test.moc"

@@ -1,0 +1,132 @@
+// The link table: each element's address, the share and bug-report addresses, and opening a link.
+#include <QTest>
+#include <QUrlQuery>
+
+#include "ui/error_messages.h"
+#include "ui/link_addresses.h"
+#include "ui/web_links.h"
+
+using namespace quillomat;
+
+namespace {
+
+const LinkTarget* findTarget(const QString& element)
+{
+    for (const LinkTarget& target : linkTargets()) {
+        if (QString::fromUtf8(target.element.data(), static_cast<qsizetype>(target.element.size()))
+            == element) {
+            return &target;
+        }
+    }
+    return nullptr;
+}
+
+QString makerSite()
+{
+    return QString::fromUtf8(build::kMakerSite);
+}
+
+} // namespace
+
+class WebLinksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addressOfEachElement_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("About") << "About" << makerSite() + "/about.html";
+        QTest::newRow("Contact") << "Contact" << makerSite() + "/contact.html";
+        QTest::newRow("Updates") << "Check4updates" << makerSite() + "/updates.html";
+        QTest::newRow("Rigzone") << "RigzoneConversion" << QString::fromUtf8(build::kRigzoneUrl);
+        QTest::newRow("Report Bugs") << "Command1"
+                                     << "mailto:" + QString::fromUtf8(build::kContactEmail)
+                + "?subject=Quillomat%20022312%20Beta%20bug%20report";
+    }
+
+    void addressOfEachElement()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, address);
+        const LinkTarget* target = findTarget(element);
+        QVERIFY(target != nullptr);
+        QVERIFY(target->address.isValid());
+        QCOMPARE(target->address.toString(QUrl::FullyEncoded), address);
+    }
+
+    void everyElementHasOneAddress()
+    {
+        QStringList elements;
+        for (const LinkTarget& target : linkTargets()) {
+            elements.append(
+                QString::fromUtf8(target.element.data(), static_cast<qsizetype>(target.element.size())));
+        }
+        elements.sort();
+        QCOMPARE(elements,
+            QStringList({"About", "Check4updates", "Command1", "Contact", "Image3", "RigzoneConversion"}));
+    }
+
+    // The maker's address travels as one encoded value: an unencoded "&" or "?" in it would cut it short.
+    void shareAddressEncodesBothValues()
+    {
+        const LinkTarget* target = findTarget("Image3");
+        QVERIFY(target != nullptr);
+        const QUrl& address = target->address;
+        QVERIFY(address.isValid());
+        QCOMPARE(address.scheme(), QStringLiteral("https"));
+        QCOMPARE(address.host(), QStringLiteral("service.weibo.com"));
+        QCOMPARE(address.path(), QStringLiteral("/share/share.php"));
+
+        const QString encoded = address.toString(QUrl::FullyEncoded);
+        QVERIFY2(
+            encoded.contains("?url=" + QString::fromLatin1(QUrl::toPercentEncoding(makerSite())) + "&title="),
+            qPrintable(encoded));
+        QVERIFY2(!encoded.contains(' '), qPrintable(encoded));
+
+        const QUrlQuery query(address);
+        QCOMPARE(query.queryItems(QUrl::FullyDecoded).size(), 2);
+        QCOMPARE(query.queryItemValue("url", QUrl::FullyDecoded), makerSite());
+        QVERIFY(query.queryItemValue("title", QUrl::FullyDecoded).startsWith("Quillomat"));
+    }
+
+    void openLinkHandsTheAddressOverOnce()
+    {
+        QList<QUrl> opened;
+        FormServices services;
+        services.openUrl = [&](const QUrl& address) {
+            opened.append(address);
+            return true;
+        };
+        const LinkTarget* target = findTarget("About");
+        QVERIFY(target != nullptr);
+        openLink(*target, services);
+        QCOMPARE(opened, QList<QUrl>{target->address});
+    }
+
+    void failedOpenIsError53NamingTheAddress()
+    {
+        FormServices services;
+        int calls = 0;
+        services.openUrl = [&](const QUrl&) {
+            ++calls;
+            return false;
+        };
+        const LinkTarget* target = findTarget("RigzoneConversion");
+        QVERIFY(target != nullptr);
+        try {
+            openLink(*target, services);
+            QFAIL("openLink returned although the address was not opened");
+        } catch (const LinkError& error) {
+            QCOMPARE(error.number(), 53);
+            QCOMPARE(error.address(), target->address);
+            const QString text = linkErrorText(error.number(), error.address());
+            QVERIFY2(text.startsWith("Error 53: "), qPrintable(text));
+            QVERIFY2(text.contains(QString::fromUtf8(build::kRigzoneUrl)), qPrintable(text));
+        }
+        QCOMPARE(calls, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(WebLinksTest)
+#include "web_links_test.moc"

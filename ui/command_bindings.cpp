@@ -1,0 +1,114 @@
+// The binding table: element name -> command, each run inside the guard.
+#include "ui/command_bindings.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QWidget>
+#include <QtGlobal>
+
+#include "core/conversions.h"
+#include "ui/clickable_picture.h"
+#include "ui/command_guard.h"
+#include "ui/error_messages.h"
+#include "ui/qt_text.h"
+#include "ui/web_links.h"
+
+namespace quillomat {
+
+namespace {
+
+enum class WindowCommand { Reset, Exit };
+
+struct WindowBinding {
+    const char* element;
+    WindowCommand command;
+};
+
+// The Convert buttons come from the conversion table and the links from the link table.
+constexpr std::array kWindowBindings{
+    WindowBinding{"CmdRESET", WindowCommand::Reset},
+    WindowBinding{"CmdExit", WindowCommand::Exit},
+    WindowBinding{"Exit", WindowCommand::Exit},
+};
+
+void convert(const ConversionRow& row, FieldStore& fields, QWidget& window, const FormServices& services)
+{
+    std::string inputText;
+    FailedStep step = FailedStep::Reading;
+    runGuarded(
+        &window, services,
+        [&] {
+            inputText = fields.read(row.input);
+            // Reading the input on its own first tells an input too large from a result too large.
+            readInputNumber(inputText, services.conventions);
+            step = FailedStep::Computing;
+            runConversion(row, fields, services.conventions);
+        },
+        [&](const ConversionError& error) {
+            return conversionErrorText(error, step, row.inputUnit, inputText);
+        });
+}
+
+void runWindowCommand(
+    WindowCommand command, FieldStore& fields, QWidget& window, const FormServices& services)
+{
+    runGuarded(&window, services, [&] {
+        switch (command) {
+        case WindowCommand::Reset:
+            resetFields(fields);
+            break;
+        case WindowCommand::Exit:
+            // Closes the window and leaves the event loop with status 0; nothing asks first.
+            QCoreApplication::quit();
+            break;
+        }
+    });
+}
+
+// Connects the click of element, whichever clickable kind it is; false when it is none.
+bool connectClick(QObject* element, QWidget& window, const std::function<void()>& command)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(element)) {
+        QObject::connect(button, &QAbstractButton::clicked, &window, command);
+    } else if (auto* action = qobject_cast<QAction*>(element)) {
+        QObject::connect(action, &QAction::triggered, &window, command);
+    } else if (auto* picture = qobject_cast<ClickablePicture*>(element)) {
+        QObject::connect(picture, &ClickablePicture::clicked, &window, command);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void bindCommands(QWidget& window, FieldStore& fields, const FormServices& services)
+{
+    const auto bind = [&](std::string_view element, const std::function<void()>& command) {
+        const QString name = toQString(element);
+        if (!connectClick(window.findChild<QObject*>(name), window, command)) {
+            qWarning("Quillomat: no clickable element %s in the window", qPrintable(name));
+        }
+    };
+
+    for (const ConversionRow& row : conversionTable()) {
+        bind(row.command, [&row, &fields, &window, services] { convert(row, fields, window, services); });
+    }
+    for (const WindowBinding& binding : kWindowBindings) {
+        bind(binding.element, [command = binding.command, &fields, &window, services] {
+            runWindowCommand(command, fields, window, services);
+        });
+    }
+    for (const LinkTarget& target : linkTargets()) {
+        bind(target.element, [&target, &window, services] {
+            runGuarded(&window, services, [&] { openLink(target, services); });
+        });
+    }
+}
+
+} // namespace quillomat

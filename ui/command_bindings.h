@@ -1,0 +1,17 @@
+// Connects the window's clickable elements to their commands. Elements are found by objectName,
+// so the binding knows nothing of how the window is laid out.
+#pragma once
+
+#include "core/field_store.h"
+#include "ui/form_services.h"
+
+class QWidget;
+
+namespace quillomat {
+
+// Binds the Click of every element of the binding table among window's children: the Convert
+// buttons, Reset, the two Exits and the links. Nothing else is connected. An element that is missing
+// or cannot be clicked is reported with qWarning, so that a test of the window fails on it.
+void bindCommands(QWidget& window, FieldStore& fields, const FormServices& services);
+
+} // namespace quillomat

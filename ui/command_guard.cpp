@@ -1,0 +1,38 @@
+// The guard around every command.
+#include "ui/command_guard.h"
+
+#include <cstdlib>
+#include <exception>
+
+#include <QCoreApplication>
+
+#include "ui/error_messages.h"
+#include "ui/web_links.h"
+
+namespace quillomat {
+
+void runGuarded(QWidget* window, const FormServices& services, const std::function<void()>& command,
+    const ConversionErrorText& conversionErrorText)
+{
+    try {
+        command();
+    } catch (const ConversionError& error) {
+        const QString text = conversionErrorText ? conversionErrorText(error) : conversionErrorHead(error);
+        services.showMessage(window, messageTitle(), text);
+    } catch (const LinkError& error) {
+        services.showMessage(window, messageTitle(), linkErrorText(error.number(), error.address()));
+    } catch (const std::exception& error) {
+        reportFatalError(window, services, error.what());
+    } catch (...) {
+        reportFatalError(window, services, {});
+    }
+}
+
+void reportFatalError(QWidget* window, const FormServices& services, std::string_view what)
+{
+    services.showMessage(window, messageTitle(), fatalErrorText(what));
+    // Leaves every event loop, the message box's included; main returns this status.
+    QCoreApplication::exit(EXIT_FAILURE);
+}
+
+} // namespace quillomat

@@ -1,0 +1,26 @@
+// The real services: the desktop's URL handler, a modal message box and the system locale.
+#include "ui/form_services.h"
+
+#include <QDesktopServices>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace quillomat {
+
+FormServices FormServices::system()
+{
+    const QLocale locale = QLocale::system();
+    FormServices services;
+    services.openUrl = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
+    services.showMessage = [](QWidget* parent, const QString& title, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+        // The text quotes what the user typed: never let it be read as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    services.conventions.decimalSeparator = locale.decimalPoint().toStdString();
+    services.conventions.groupSeparator = locale.groupSeparator().toStdString();
+    return services;
+}
+
+} // namespace quillomat

@@ -1,0 +1,76 @@
+// The link table and opening a link.
+#include "ui/web_links.h"
+
+#include <array>
+
+#include <QUrlQuery>
+
+#include "ui/link_addresses.h"
+
+namespace quillomat {
+
+namespace {
+
+// The share text that Weibo puts beside the link.
+constexpr char kShareTitle[] = "Quillomat: oil and gas unit conversions";
+constexpr char kBugReportSubject[] = "Quillomat 022312 Beta bug report";
+
+// A maker site configured with a trailing slash must not give "//about.html".
+QUrl makerPage(const char* page)
+{
+    QString site = QString::fromUtf8(build::kMakerSite);
+    while (site.endsWith(QLatin1Char('/'))) {
+        site.chop(1);
+    }
+    return QUrl(site + QLatin1String(page));
+}
+
+QUrl shareAddress()
+{
+    // Both values are encoded whole, ":" and "/" included, so that the share page gets the maker's
+    // address as one value and not as part of its own.
+    const QByteArray query = "url=" + QUrl::toPercentEncoding(QString::fromUtf8(build::kMakerSite))
+        + "&title=" + QUrl::toPercentEncoding(QString::fromUtf8(kShareTitle));
+    return QUrl::fromEncoded("https://service.weibo.com/share/share.php?" + query, QUrl::StrictMode);
+}
+
+QUrl bugReportAddress()
+{
+    QUrl address;
+    address.setScheme(QStringLiteral("mailto"));
+    address.setPath(QString::fromUtf8(build::kContactEmail));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), QString::fromUtf8(kBugReportSubject));
+    address.setQuery(query);
+    return address;
+}
+
+} // namespace
+
+LinkError::LinkError(const QUrl& address)
+    : std::runtime_error("Error 53: cannot open " + address.toString().toStdString())
+    , m_address(address)
+{
+}
+
+std::span<const LinkTarget> linkTargets()
+{
+    static const std::array<LinkTarget, 6> targets{{
+        {"About", makerPage("/about.html")},
+        {"Contact", makerPage("/contact.html")},
+        {"RigzoneConversion", QUrl(QString::fromUtf8(build::kRigzoneUrl))},
+        {"Check4updates", makerPage("/updates.html")},
+        {"Command1", bugReportAddress()},
+        {"Image3", shareAddress()},
+    }};
+    return targets;
+}
+
+void openLink(const LinkTarget& target, const FormServices& services)
+{
+    if (!target.address.isValid() || !services.openUrl(target.address)) {
+        throw LinkError(target.address);
+    }
+}
+
+} // namespace quillomat
