@@ -11,8 +11,8 @@ namespace quillomat {
 
 namespace {
 
-// The share text that Weibo puts beside the link.
-constexpr char kShareTitle[] = "Quillomat: oil and gas unit conversions";
+// The share text that Weibo puts beside the link: the window's title, for a Chinese audience.
+constexpr char kShareTitle[] = "Quillomat   油气单位换算器";
 constexpr char kBugReportSubject[] = "Quillomat 022312 Beta bug report";
 
 // A maker site configured with a trailing slash must not give "//about.html".

@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(m_recorder.texts(), QStringList{});
     }
 
-    // Enter neither in a field nor on a focused button converts; Space on the focused button does.
+    // Neither Enter nor a press released elsewhere converts; Space on the focused button does.
     void onlyAClickConverts()
     {
         buildForm();
@@ -284,6 +284,9 @@ private slots:
         QVERIFY(convert != nullptr);
         convert->setFocus();
         QTest::keyClick(convert, Qt::Key_Return);
+        // A press that is released off the button is no click.
+        QTest::mousePress(convert, Qt::LeftButton, {}, convert->rect().center());
+        QTest::mouseRelease(convert, Qt::LeftButton, {}, convert->rect().bottomRight() + QPoint(20, 20));
         QCOMPARE(field(*m_form, FieldId::Text46)->text(), QString());
         QCOMPARE(field(*m_form, FieldId::Text48)->text(), QString());
 
