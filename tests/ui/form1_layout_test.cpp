@@ -1,0 +1,841 @@
+// The window against its layout as typed here, independently of the layout tables in ui/: every
+// group, row, caption, field and button at its place (twips / 15), with its fonts and colours; the
+// side column, credits, pictures and menu bar; names, tooltips and tab order for the keyboard.
+#include <memory>
+#include <vector>
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/conversions.h"
+#include "core/factor_accuracy.h"
+#include "ui/clickable_picture.h"
+#include "ui/form1.h"
+#include "ui/group_frame.h"
+#include "ui/window_fonts.h"
+
+using namespace quillomat;
+
+namespace {
+
+// Everything below is in twips, as the window's design gives it.
+
+struct ExpectedGroup {
+    const char* name;
+    const char* caption;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+const ExpectedGroup kExpectedGroups[] = {
+    {"Area", "Area", 120, 480, 7335, 1335},
+    {"Frame1", "Mass", 120, 1920, 7335, 975},
+    {"Frame2", "Temperature", 120, 3000, 7335, 975},
+    {"Frame3", "Pressure", 120, 4080, 7335, 975},
+    {"Frame4", "Permeability", 120, 5160, 7335, 975},
+    {"Frame5", "Density", 120, 6240, 7335, 975},
+    {"Frame6", "Length", 10800, 480, 6855, 1335},
+    {"Frame7", "Volume", 10800, 1920, 6855, 4215},
+    {"Frame8", "Oil and Gas Output", 10800, 6240, 6855, 2175},
+};
+
+// One row from left to right: a field by name and left ("Text28 1680 (1815 wide)" where it is
+// wider), a label by its exact caption, left and width ("\"km2   =\" 1080/615"), the Convert button
+// by name and left.
+struct ExpectedRow {
+    const char* group;
+    int top;
+    const char* elements;
+};
+
+// clang-format off
+const ExpectedRow kExpectedRows[] = {
+    {"Area",   240,  R"row(Text1 120; "km2   =" 1080/615; Text2 1680; "hectare=" 2640/735; Text3 3360; "acre=" 4320/495; Text4 4800; "sq.mile" 5760/615; CmdSQKM 6480)row"},
+    {"Area",   600,  R"row(Text5 120; "m2      =" 1080/615; Text6 1680; "ft2" 2640/495; CmdSQM 6480)row"},
+    {"Area",   960,  R"row(Text7 120; "ft2      =" 1080/615; Text8 1680; "m2" 2640/495; CmdSQFT 6480)row"},
+    {"Frame1", 240,  R"row(Text9 120; "lb        =" 1080/615; Text10 1680; "kg" 2640/495; CmdLB 6480)row"},
+    {"Frame1", 600,  R"row(Text11 120; "kg       =" 1080/615; Text12 1680; "lb (pound)" 2640/1095; CmdKG 6480)row"},
+    {"Frame2", 240,  R"row(Text16 120; "F         =" 1080/615; Text15 1680; "C" 2640/495; CmdF 6480)row"},
+    {"Frame2", 600,  R"row(Text14 120; "C         =" 1080/615; Text13 1680; "F" 2640/1095; CmdC 6480)row"},
+    {"Frame3", 240,  R"row(Text17 120; "kPa     =" 1080/615; Text18 1680; "psi=" 2640/495; Text21 3000; "kgf/cm2   =" 3960/975; Text22 4800; "atm" 5760/495; CmdKPA 6480)row"},
+    {"Frame3", 600,  R"row(Text19 120; "psi       =" 1080/615; Text20 1680; "kPa=" 2640/495; Text23 3000; "kgf/cm2   =" 3960/975; Text24 4800; "bar" 5760/495; CmdPSI 6480)row"},
+    {"Frame4", 240,  R"row(Text25 120; "darcy  =" 1080/615; Text26 1680; "mD" 2640/495; CmdDARCY 6480)row"},
+    {"Frame4", 600,  R"row(Text27 120; "sq.cm  =" 1080/615; Text28 1680 (1815 wide); "darcy" 3600/1095; CmdSQCM 6480)row"},
+    {"Frame5", 240,  R"row(Text29 120; "ppg     =" 1080/615; Text30 1680; "g/cm3 (S.G.)" 2640/1695; CmdPPG 6480)row"},
+    {"Frame5", 600,  R"row(Text31 120; "S.G     =" 1080/615; Text32 1680; "ppg" 2640/1095; CmdSG 6480)row"},
+    {"Frame6", 240,  R"row(Text34 120; "m   =" 1080/495; Text35 1440; "in  =" 2400/375; Text33 2760; "ft  =" 3720/375; Text36 4080; "yd" 5040/375; CmdM 6000)row"},
+    {"Frame6", 600,  R"row(Text37 120; "in   =" 1080/495; Text38 1440; "mm" 2400/375; CmdIN 6000)row"},
+    {"Frame6", 960,  R"row(Text39 120; "ft   =" 1080/495; Text40 1440; "mm" 2400/375; CmdFT 6000)row"},
+    {"Frame7", 240,  R"row(Text47 120; "bbl    =" 1080/495; Text46 1560; "cu.m=" 2520/495; Text48 3000; "gal" 3960/375; CmdBBL 6000)row"},
+    {"Frame7", 600,  R"row(Text44 120; "gal    =" 1080/495; Text43 1560; "L" 2520/375; CmdGAL 6000)row"},
+    {"Frame7", 960,  R"row(Text42 120; "cu.in =" 1080/495; Text41 1560; "cm3" 2520/495; CmdCUIN 6000)row"},
+    {"Frame7", 1320, R"row(Text49 120; "cu.ft =" 1080/495; Text45 1560; "m3" 2520/495; CmdCUFT 6000)row"},
+    {"Frame7", 1680, R"row(Text50 120; "cu.m =" 1080/495; Text51 1560; "L =" 2520/255; Text52 2760; "cu.ft =" 3720/495; Text53 4200; "bbl" 5160/495; CmdCUM 6000)row"},
+    {"Frame7", 2040, R"row(Text55 120; "mcf  =" 1080/495; Text54 1560; "m3" 2520/495; CmdMCF 6000)row"},
+    {"Frame7", 2400, R"row(Text57 120; "mmcf=" 1080/495; Text56 1560; "m3" 2520/495; CmdMMCF 6000)row"},
+    {"Frame7", 2760, R"row(Text59 120; "bcf    =" 1080/495; Text58 1560; "million m3" 2520/1095; CmdBCF 6000)row"},
+    {"Frame7", 3120, R"row(Text61 120; "tcf    =" 1080/495; Text60 1560; "billion m3" 2520/975; CmdTCF 6000)row"},
+    {"Frame8", 240,  R"row(Text63 120; "bbl    =" 1080/495; Text62 1560; "ton (crude oil)" 2520/1335; CmdBBLTON 6000)row"},
+    {"Frame8", 600,  R"row(Text64 120; "mcfd=" 1080/495; Text65 1560; "m3/d" 2520/1215; CmdMCFD 6000)row"},
+    {"Frame8", 960,  R"row(Text66 120; "mmcfd=" 1080/735; Text67 1680; "million m3/d" 2640/1215; CmdMMCFD 6000)row"},
+    {"Frame8", 1320, R"row(Text68 120; "bcfd  =" 1080/495; Text69 1560; "billion m3/d" 2520/1215; CmdBCFD 6000)row"},
+    {"Frame8", 1680, R"row(Text70 120; "tcfd  =" 1080/495; Text71 1560; "billion m3/d" 2520/1215; CmdTCFD 6000)row"},
+};
+// clang-format on
+
+enum class Kind { Field, Label, Button };
+
+struct Element {
+    Kind kind;
+    QString name; // fields and buttons; labels are named after the field before them
+    QString caption; // labels
+    QString group;
+    QRect rect; // logical pixels in the central area
+    bool isInput = false;
+    bool isOperator = false;
+};
+
+QRect pixels(int left, int top, int width, int height)
+{
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+const ExpectedGroup& expectedGroup(const QString& name)
+{
+    for (const ExpectedGroup& group : kExpectedGroups) {
+        if (name == QLatin1String(group.name)) {
+            return group;
+        }
+    }
+    qFatal("no group %s in the expected layout", qPrintable(name));
+}
+
+std::vector<Element> parseRow(const ExpectedRow& row)
+{
+    static const QRegularExpression field(QStringLiteral(R"re(^(Text\d+) (\d+)(?: \((\d+) wide\))?$)re"));
+    static const QRegularExpression label(QStringLiteral(R"re(^"(.*)" (\d+)/(\d+)$)re"));
+    static const QRegularExpression button(QStringLiteral(R"re(^(Cmd\w+) (\d+)$)re"));
+
+    const ExpectedGroup& group = expectedGroup(QLatin1String(row.group));
+    std::vector<Element> elements;
+    QString lastField;
+    for (const QString& token : QString::fromUtf8(row.elements).split(QStringLiteral("; "))) {
+        Element element;
+        element.group = QLatin1String(row.group);
+        if (const auto match = field.match(token); match.hasMatch()) {
+            const int width = match.hasCaptured(3) ? match.captured(3).toInt() : 975;
+            element.kind = Kind::Field;
+            element.name = match.captured(1);
+            element.rect = pixels(group.left + match.captured(2).toInt(), group.top + row.top, width, 270);
+            element.isInput = lastField.isEmpty();
+            lastField = element.name;
+        } else if (const auto match = label.match(token); match.hasMatch()) {
+            element.kind = Kind::Label;
+            element.isOperator = elements.size() == 1;
+            element.name
+                = lastField + (element.isOperator ? QStringLiteral("Operator") : QStringLiteral("Unit"));
+            element.caption = match.captured(1);
+            element.rect = pixels(
+                group.left + match.captured(2).toInt(), group.top + row.top, match.captured(3).toInt(), 255);
+        } else if (const auto match = button.match(token); match.hasMatch()) {
+            element.kind = Kind::Button;
+            element.name = match.captured(1);
+            element.rect = pixels(group.left + match.captured(2).toInt(), group.top + row.top, 735, 255);
+        } else {
+            qFatal("cannot read \"%s\" in the expected layout", qPrintable(token));
+        }
+        elements.push_back(element);
+    }
+    return elements;
+}
+
+std::vector<Element> expectedElements(Kind kind)
+{
+    std::vector<Element> result;
+    for (const ExpectedRow& row : kExpectedRows) {
+        for (const Element& element : parseRow(row)) {
+            if (element.kind == kind) {
+                result.push_back(element);
+            }
+        }
+    }
+    return result;
+}
+
+QColor systemColor(QPalette::ColorRole role)
+{
+    return QGuiApplication::palette().color(QPalette::Active, role);
+}
+
+// A pixel of a grabbed widget, addressed in logical pixels at any screen scale.
+QColor pixelAt(const QImage& image, QPoint logical)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(qRound(logical.x() * ratio), qRound(logical.y() * ratio));
+}
+
+bool isRed(const QColor& color)
+{
+    return color.red() > 180 && color.green() < 90 && color.blue() < 90;
+}
+
+int redPixels(const QImage& image, const QRect& logical)
+{
+    int count = 0;
+    for (int y = logical.top(); y <= logical.bottom(); ++y) {
+        for (int x = logical.left(); x <= logical.right(); ++x) {
+            count += isRed(pixelAt(image, {x, y})) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+FormServices quietServices()
+{
+    FormServices services;
+    services.openUrl = [](const QUrl&) { return true; };
+    services.showMessage = [](QWidget*, const QString&, const QString&) {};
+    return services;
+}
+
+} // namespace
+
+class Form1LayoutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> m_window;
+
+    QWidget& central() const { return *m_window->centralWidget(); }
+
+    template <typename Widget> Widget* only(const QString& name) const
+    {
+        const QList<QObject*> named = m_window->findChildren<QObject*>(name);
+        if (named.size() != 1) {
+            qWarning("%lld objects are named %s", static_cast<long long>(named.size()), qPrintable(name));
+            return nullptr;
+        }
+        return qobject_cast<Widget*>(named.front());
+    }
+
+    QRect inCentral(const QWidget& widget) const
+    {
+        return {widget.mapTo(&central(), QPoint(0, 0)), widget.size()};
+    }
+
+    static void addElementRows(Kind kind)
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("special"); // fields: the input; labels: the operator
+        for (const Element& element : expectedElements(kind)) {
+            QTest::newRow(qPrintable(element.name))
+                << element.name << element.caption << element.group << element.rect
+                << (kind == Kind::Field ? element.isInput : element.isOperator);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerFontSubstitutes();
+        m_window = std::make_unique<Form1>(quietServices());
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void windowAtStart()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Quillomat V022312 Beta"));
+        QVERIFY(!m_window->windowIcon().isNull());
+        QCOMPARE(central().size(), QSize(998, 657));
+        QCOMPARE(central().font().family(), QStringLiteral("Calibri"));
+        QCOMPARE(central().font().pointSizeF(), 9.0);
+        QCOMPARE(central().palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(central().autoFillBackground());
+        // The right-hand groups reach past the start size: only an enlarged window shows them whole.
+        auto* volume = only<QWidget>(QStringLiteral("Frame7"));
+        QVERIFY(volume);
+        QVERIFY(inCentral(*volume).right() >= central().width());
+    }
+
+    void everyFieldIsPlacedOnce()
+    {
+        std::vector<int> placed(kFieldCount + 1, 0);
+        for (const Element& field : expectedElements(Kind::Field)) {
+            ++placed.at(field.name.mid(4).toUInt());
+        }
+        for (int number = 1; number <= kFieldCount; ++number) {
+            QVERIFY2(
+                placed[number] == 1, qPrintable(QStringLiteral("Text%1 in the expected layout").arg(number)));
+        }
+        QCOMPARE(m_window->findChildren<QLineEdit*>().size(), kFieldCount);
+    }
+
+    void fields_data() { addElementRows(Kind::Field); }
+
+    void fields()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, group);
+        QFETCH(QRect, rect);
+        QFETCH(bool, special);
+        auto* field = only<QLineEdit>(name);
+        QVERIFY(field);
+        QVERIFY(field->isVisible());
+        QVERIFY(!field->isReadOnly());
+        QVERIFY(field->text().isEmpty());
+        QCOMPARE(field->parentWidget()->objectName(), group);
+        QCOMPARE(inCentral(*field), rect);
+        // No caption covers the field's edges, where several overlap it by a few pixels.
+        const QRect place = field->geometry();
+        for (const QPoint corner :
+            {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()}) {
+            QCOMPARE(field->parentWidget()->childAt(corner), field);
+        }
+        QCOMPARE(field->font().family(), QStringLiteral("SimSun"));
+        QCOMPARE(field->font().pointSizeF(), 9.0);
+        QVERIFY(!field->font().bold());
+
+        // Inputs have blue text on the usual field background; outputs sit on "3D light".
+        const bool isInput = special;
+        const QColor background = systemColor(isInput ? QPalette::Base : QPalette::Midlight);
+        QCOMPARE(field->palette().color(QPalette::Text),
+            isInput ? QColor(0, 0, 255) : systemColor(QPalette::Text));
+        QCOMPARE(field->palette().color(QPalette::Base), background);
+        const QImage picture = field->grab().toImage();
+        QCOMPARE(pixelAt(picture, field->rect().center()).name(), background.name());
+    }
+
+    void labels_data() { addElementRows(Kind::Label); }
+
+    void labels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, group);
+        QFETCH(QRect, rect);
+        QFETCH(bool, special);
+        auto* label = only<QLabel>(name);
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->parentWidget()->objectName(), group);
+        QCOMPARE(inCentral(*label), rect);
+        QVERIFY(label->alignment() & Qt::AlignLeft);
+
+        // Operators are bold blue, units plain in the usual text colour; both on white but "kPa=".
+        const bool isOperator = special;
+        QCOMPARE(label->font().family(), QStringLiteral("Calibri"));
+        QCOMPARE(label->font().pointSizeF(), 9.0);
+        QCOMPARE(label->font().bold(), isOperator);
+        QCOMPARE(label->palette().color(QPalette::WindowText),
+            isOperator ? QColor(0, 0, 255) : systemColor(QPalette::WindowText));
+        const QColor background
+            = name == QLatin1String("Text20Unit") ? systemColor(QPalette::Button) : Qt::white;
+        QCOMPARE(label->palette().color(QPalette::Window), background);
+        QVERIFY(label->autoFillBackground());
+        const QImage picture = label->grab().toImage();
+        QCOMPARE(pixelAt(picture, {label->width() - 1, 0}).name(), background.name());
+    }
+
+    void convertButtons_data() { addElementRows(Kind::Button); }
+
+    void convertButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, group);
+        QFETCH(QRect, rect);
+        auto* button = only<QPushButton>(name);
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->text(), QStringLiteral("Convert"));
+        QCOMPARE(button->parentWidget()->objectName(), group);
+        QCOMPARE(inCentral(*button), rect);
+        QCOMPARE(button->font().family(), QStringLiteral("Calibri"));
+        QVERIFY(!button->font().bold());
+        // Enter must not press a Convert button.
+        QVERIFY(!button->autoDefault());
+        QVERIFY(!button->isDefault());
+    }
+
+    // The layout and the conversion table agree on which field is which row's input and outputs.
+    void rowsFollowTheConversionTable()
+    {
+        const auto table = conversionTable();
+        QCOMPARE(table.size(), std::size(kExpectedRows));
+        for (std::size_t index = 0; index < table.size(); ++index) {
+            const ConversionRow& row = table[index];
+            const std::vector<Element> elements = parseRow(kExpectedRows[index]);
+            QStringList fields;
+            QString button;
+            for (const Element& element : elements) {
+                if (element.kind == Kind::Field) {
+                    fields << element.name;
+                } else if (element.kind == Kind::Button) {
+                    button = element.name;
+                }
+            }
+            const QString rowName = QString::fromUtf8(row.command.data(), qsizetype(row.command.size()));
+            QCOMPARE(button, rowName);
+            QCOMPARE(fields.front(), QString::fromStdString(fieldName(row.input)));
+            QStringList outputs;
+            for (const ConversionOutput& output : row.outputs()) {
+                outputs << QString::fromStdString(fieldName(output.field));
+            }
+            QCOMPARE(fields.mid(1), outputs); // computed left to right, as they stand
+            const ExpectedGroup& group = expectedGroup(QLatin1String(kExpectedRows[index].group));
+            QCOMPARE(QString::fromLatin1(group.caption),
+                QString::fromUtf8(row.group.data(), qsizetype(row.group.size())));
+        }
+    }
+
+    void groups_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("rect");
+        for (const ExpectedGroup& group : kExpectedGroups) {
+            QTest::newRow(group.name) << QString::fromLatin1(group.name) << QString::fromLatin1(group.caption)
+                                      << pixels(group.left, group.top, group.width, group.height);
+        }
+    }
+
+    void groups()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, rect);
+        auto* group = only<QGroupBox>(name);
+        QVERIFY(group);
+        QVERIFY(group->isVisible());
+        QCOMPARE(group->title(), caption);
+        QCOMPARE(group->parentWidget(), &central());
+        QCOMPARE(inCentral(*group), rect);
+        QCOMPARE(group->font().family(), QStringLiteral("Calibri"));
+        QCOMPARE(group->font().pointSizeF(), 9.0);
+        QVERIFY(group->font().bold());
+        // The caption is drawn red along the top edge, and nothing else in the group is red.
+        const QImage picture = group->grab().toImage();
+        const int captionHeight = QFontMetrics(group->font()).height();
+        QVERIFY(redPixels(picture, {0, 0, group->width(), captionHeight}) > 20);
+        QCOMPARE(
+            redPixels(picture, {0, captionHeight + 2, group->width(), group->height() - captionHeight - 2}),
+            0);
+    }
+
+    void sideButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("rect");
+        // clang-format off
+        QTest::newRow("CmdRESET") << "CmdRESET" << "Reset" << pixels(8280, 2520, 1335, 495);
+        QTest::newRow("Command1") << "Command1" << "Report Bugs" << pixels(8280, 3240, 1335, 495);
+        QTest::newRow("CmdExit") << "CmdExit" << "Exit" << pixels(8280, 3960, 1335, 495);
+        // clang-format on
+    }
+
+    void sideButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, rect);
+        auto* button = only<QPushButton>(name);
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(inCentral(*button), rect);
+        QCOMPARE(button->font().family(), QStringLiteral("Arial Black"));
+        QCOMPARE(button->font().pointSizeF(), 9.0);
+        QVERIFY(button->font().bold());
+        QVERIFY(!button->autoDefault());
+        QVERIFY(!button->isDefault());
+        // The caption fits the button in the stand-in font.
+        QVERIFY(QFontMetrics(button->font()).horizontalAdvance(caption) < button->width() - 4);
+    }
+
+    void textLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<bool>("bold");
+        const QColor green(0, 128, 0);
+        // clang-format off
+        QTest::newRow("Label2") << "Label2" << pixels(3405, 120, 8085, 390) << QColor(Qt::black) << true;
+        QTest::newRow("Label9") << "Label9" << pixels(600, 7920, 3855, 255) << green << false;
+        QTest::newRow("Label8") << "Label8" << pixels(600, 8160, 3975, 255) << green << false;
+        QTest::newRow("Label7") << "Label7" << pixels(360, 8400, 4335, 255) << green << false;
+        QTest::newRow("Label77") << "Label77" << pixels(240, 8640, 4575, 255)
+                                 << systemColor(QPalette::Highlight) << true;
+        // clang-format on
+    }
+
+    void textLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QColor, color);
+        QFETCH(bool, bold);
+        auto* label = only<QLabel>(name);
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QCOMPARE(inCentral(*label), rect);
+        QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(label->palette().color(QPalette::WindowText), color);
+        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(label->font().bold(), bold);
+        // Every credit fits on its one line in the stand-in font.
+        QVERIFY(!label->text().contains(QLatin1Char('\n')));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width());
+    }
+
+    void textLabelContents()
+    {
+        const QString title = only<QLabel>(QStringLiteral("Label2"))->text();
+        QVERIFY(title.startsWith(QStringLiteral("Quillomat   ")));
+        QVERIFY(title.size() > 12 && title.at(12).script() == QChar::Script_Han);
+        QCOMPARE(only<QLabel>(QStringLiteral("Label2"))->font().family(), QStringLiteral("Microsoft YaHei"));
+        QCOMPARE(only<QLabel>(QStringLiteral("Label2"))->font().pointSizeF(), 14.25);
+        QCOMPARE(only<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("Version: 022312 Beta. "));
+        QCOMPARE(only<QLabel>(QStringLiteral("Label8"))->text(),
+            QStringLiteral("E-mail: ") + QStringLiteral(QUILLOMAT_CONTACT_EMAIL));
+        const QString rights = only<QLabel>(QStringLiteral("Label7"))->text();
+        QVERIFY(rights.contains(QStringLiteral("2012")));
+        QVERIFY(rights.contains(QStringLiteral("Tavrin")));
+        QCOMPARE(only<QLabel>(QStringLiteral("Label77"))->text(),
+            QStringLiteral("A Tavrin gadget built for quick unit conversion."));
+        QCOMPARE(only<QLabel>(QStringLiteral("Label77"))->font().family(), QStringLiteral("Calibri"));
+    }
+
+    // The red outline runs unbroken past the credits labels, which are as wide as it or wider.
+    void creditsOutline()
+    {
+        auto* outline = only<QWidget>(QStringLiteral("Shape1"));
+        QVERIFY(outline);
+        QCOMPARE(inCentral(*outline), pixels(360, 7800, 4335, 1935));
+        QVERIFY(outline->testAttribute(Qt::WA_TransparentForMouseEvents));
+        const QImage picture = central().grab().toImage();
+        const QRect box = inCentral(*outline);
+        for (const char* name : {"Label7", "Label77"}) {
+            const int y = inCentral(*only<QWidget>(QLatin1String(name))).center().y();
+            QVERIFY2(isRed(pixelAt(picture, {box.left(), y})), name);
+            QVERIFY2(isRed(pixelAt(picture, {box.right(), y})), name);
+        }
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        // clang-format off
+        QTest::newRow("Image1 banner") << "Image1" << pixels(4800, 8760, 14025, 975);
+        QTest::newRow("Image2 logo") << "Image2" << pixels(1080, 8880, 3000, 750);
+        QTest::newRow("Image3 share") << "Image3" << pixels(7920, 4560, 2160, 480);
+        // clang-format on
+    }
+
+    void pictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        auto* picture = only<ClickablePicture>(name);
+        QVERIFY(picture);
+        QVERIFY(picture->hasPicture());
+        QVERIFY(picture->isVisible());
+        QCOMPARE(inCentral(*picture), rect);
+        QCOMPARE(picture->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!picture->accessibleName().isEmpty());
+        // Drawn, not blank: a picture has many colours.
+        const QImage image = picture->grab().toImage();
+        QSet<QRgb> colors;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2) {
+                colors.insert(image.pixel(x, y));
+            }
+        }
+        QVERIFY(colors.size() > 20);
+    }
+
+    void pictureClick_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("release"); // relative to the picture
+        QTest::addColumn<int>("clicks");
+        // clang-format off
+        QTest::newRow("left inside") << Qt::LeftButton << QPoint(70, 16) << 1;
+        QTest::newRow("dragged off before release") << Qt::LeftButton << QPoint(200, 16) << 0;
+        QTest::newRow("right button") << Qt::RightButton << QPoint(70, 16) << 0;
+        // clang-format on
+    }
+
+    void pictureClick()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, release);
+        QFETCH(int, clicks);
+        auto* share = only<ClickablePicture>(QStringLiteral("Image3"));
+        QVERIFY(share);
+        QSignalSpy spy(share, &ClickablePicture::clicked);
+        QTest::mousePress(share, button, {}, QPoint(70, 16));
+        QTest::mouseRelease(share, button, {}, release);
+        QCOMPARE(spy.count(), clicks);
+    }
+
+    void menuBar()
+    {
+        const QList<QAction*> actions = m_window->menuBar()->actions();
+        const QStringList names{"About", "Contact", "RigzoneConversion", "Check4updates", "Exit"};
+        const QStringList captions{"About", "Contact", "Rigzone Conversion", "Updates", "Exit"};
+        QCOMPARE(actions.size(), names.size());
+        for (qsizetype index = 0; index < actions.size(); ++index) {
+            QCOMPARE(actions[index]->objectName(), names[index]);
+            QCOMPARE(actions[index]->text(), captions[index]);
+            QVERIFY2(actions[index]->menu() == nullptr, "acts on click, with no drop-down list");
+            QVERIFY(actions[index]->isVisible());
+        }
+        QVERIFY(m_window->menuBar()->isVisible());
+    }
+
+    // At 17655 twips wide every group and Convert button shows whole, where it stood before.
+    void wideWindowShowsEverything()
+    {
+        QList<QWidget*> widgets;
+        for (const ExpectedGroup& group : kExpectedGroups) {
+            widgets << only<QWidget>(QLatin1String(group.name));
+        }
+        for (const Element& button : expectedElements(Kind::Button)) {
+            widgets << only<QWidget>(button.name);
+        }
+        QList<QRect> before;
+        for (QWidget* widget : widgets) {
+            QVERIFY(widget);
+            before << inCentral(*widget);
+        }
+
+        const QSize start = m_window->size();
+        m_window->resize(start.width() + 1177 - central().width(), start.height());
+        QTRY_COMPARE(central().width(), 1177);
+        for (qsizetype index = 0; index < widgets.size(); ++index) {
+            const QRect now = inCentral(*widgets[index]);
+            QCOMPARE(now, before[index]);
+            QVERIFY2(central().rect().contains(now), qPrintable(widgets[index]->objectName()));
+            QVERIFY(!widgets[index]->visibleRegion().isEmpty());
+        }
+        m_window->resize(start);
+        QTRY_COMPARE(central().size(), QSize(998, 657));
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        // clang-format off
+        QTest::newRow("bbl input") << "Text47" << "Volume, bbl, input";
+        QTest::newRow("bbl Convert") << "CmdBBL" << "Volume, bbl, Convert";
+        QTest::newRow("cu.m output") << "Text46" << "Volume, cu.m";
+        QTest::newRow("gal output") << "Text48" << "Volume, gal";
+        QTest::newRow("km2 input") << "Text1" << "Area, km2, input";
+        QTest::newRow("sq.mile output") << "Text4" << "Area, sq.mile";
+        QTest::newRow("pound output") << "Text12" << "Mass, lb (pound)";
+        QTest::newRow("Fahrenheit input") << "Text16" << "Temperature, F, input";
+        QTest::newRow("Celsius output") << "Text15" << "Temperature, C";
+        QTest::newRow("yard output") << "Text36" << "Length, yd";
+        QTest::newRow("crude Convert") << "CmdBBLTON" << "Oil and Gas Output, bbl, Convert";
+        QTest::newRow("tcfd output") << "Text71" << "Oil and Gas Output, billion m3/d";
+        // clang-format on
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        auto* widget = only<QWidget>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->accessibleName(), accessibleName);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    }
+
+    void everyFieldAndConvertButtonIsNamed()
+    {
+        for (const Kind kind : {Kind::Field, Kind::Button}) {
+            for (const Element& element : expectedElements(kind)) {
+                QVERIFY2(!only<QWidget>(element.name)->accessibleName().isEmpty(), qPrintable(element.name));
+            }
+        }
+    }
+
+    // Each output shows what its factor is worth; tools read the tooltip as its description.
+    void outputTooltips()
+    {
+        for (const ConversionRow& row : conversionTable()) {
+            QVERIFY(only<QWidget>(QString::fromStdString(fieldName(row.input)))->toolTip().isEmpty());
+            for (const ConversionOutput& output : row.outputs()) {
+                auto* field = only<QWidget>(QString::fromStdString(fieldName(output.field)));
+                QVERIFY(field);
+                QCOMPARE(field->toolTip(), QString::fromStdString(outputDescription(row, output)));
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+                QCOMPARE(accessible->text(QAccessible::Description), field->toolTip());
+            }
+        }
+        QCOMPARE(only<QWidget>(QStringLiteral("Text46"))->toolTip(),
+            QStringLiteral("bbl x 0.159 = cu.m\nExact factor 0.158987294928 (deviation +0.008 %)"));
+    }
+
+    // Tab walks the screen: left column top to bottom, then the right; in a row the input, its
+    // Convert button, then its outputs; then the side buttons.
+    void tabOrder()
+    {
+        QStringList expected;
+        for (const ExpectedRow& row : kExpectedRows) {
+            QStringList fields;
+            QString button;
+            for (const Element& element : parseRow(row)) {
+                if (element.kind == Kind::Field) {
+                    fields << element.name;
+                } else if (element.kind == Kind::Button) {
+                    button = element.name;
+                }
+            }
+            expected << fields.front() << button << fields.mid(1);
+        }
+        expected << "CmdRESET"
+                 << "Command1"
+                 << "CmdExit";
+
+        QWidget* first = only<QWidget>(expected.front());
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QStringList visited{first->objectName()};
+        for (qsizetype step = 1; step < expected.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void fieldStore_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text");
+        // clang-format off
+        QTest::newRow("result") << "Text46" << QByteArray(" 1.59");
+        QTest::newRow("negative") << "Text12" << QByteArray("-4.41");
+        QTest::newRow("no-break group separator") << "Text1" << QByteArray("1\u202f000,5");
+        QTest::newRow("Chinese and an emoji") << "Text71" << QByteArray("油气 \U0001F6E2");
+        QTest::newRow("empty") << "Text28" << QByteArray("");
+        QTest::newRow("longer than the field") << "Text32" << QByteArray(" 8.3454342129421");
+        // clang-format on
+    }
+
+    // Writing replaces a field's text at once and reading returns it as UTF-8, for the right field.
+    void fieldStore()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        const FieldId id = fieldFromNumber(name.mid(4).toInt());
+        auto* field = only<QLineEdit>(name);
+        QVERIFY(field);
+        FieldStore& store = *m_window;
+
+        field->setText(QStringLiteral("old text"));
+        store.write(id, text.toStdString());
+        QCOMPARE(field->text(), QString::fromUtf8(text));
+        QCOMPARE(QByteArray::fromStdString(store.read(id)), text);
+        // The cursor at the start keeps the sign and first digits in view: a result longer than
+        // the field must read " 8.34543", not "342129421".
+        QCOMPARE(field->cursorPosition(), 0);
+
+        // As typed or pasted by the user.
+        field->clear();
+        field->insert(QString::fromUtf8(text));
+        QCOMPARE(QByteArray::fromStdString(store.read(id)), text);
+        field->clear();
+    }
+
+    // The Windows font names reach installed fonts of the same role.
+    void fontSubstitutes_data()
+    {
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QString>("installed");
+        // clang-format off
+        QTest::newRow("Calibri") << "Calibri" << "Carlito";
+        QTest::newRow("SimSun") << "SimSun" << "WenQuanYi Micro Hei";
+        QTest::newRow("SimSun, Chinese name") << QStringLiteral("宋体") << "WenQuanYi Micro Hei";
+        QTest::newRow("Microsoft YaHei") << "Microsoft YaHei" << "WenQuanYi Micro Hei";
+        QTest::newRow("Microsoft YaHei, Chinese name") << QStringLiteral("微软雅黑") << "WenQuanYi Micro Hei";
+        QTest::newRow("Arial Black") << "Arial Black" << "DejaVu Sans";
+        // clang-format on
+    }
+
+    void fontSubstitutes()
+    {
+        QFETCH(QString, requested);
+        QFETCH(QString, installed);
+        QCOMPARE(QFontInfo(QFont(requested)).family(), installed);
+    }
+
+    void windowFontsAreTheNamedOnes()
+    {
+        QCOMPARE(QFontInfo(windowFont()).family(), QStringLiteral("Carlito"));
+        QVERIFY(QFontInfo(groupCaptionFont()).bold());
+        QVERIFY(QFontInfo(sideButtonFont()).bold());
+        QCOMPARE(QFontInfo(titleFont()).family(), QStringLiteral("WenQuanYi Micro Hei"));
+    }
+
+    // Pictures of the window, at the start size and enlarged to show the whole banner, for a person
+    // to look at; no test compares them, as fonts differ between machines.
+    void screenshots()
+    {
+        // Typical contents, to show how numbers and text sit in the fields.
+        FieldStore& store = *m_window;
+        const std::pair<FieldId, const char*> contents[] = {
+            {FieldId::Text47, "10"},
+            {FieldId::Text46, " 1.59"},
+            {FieldId::Text48, " 420"},
+            {FieldId::Text11, "-2"},
+            {FieldId::Text12, "-4.41"},
+            {FieldId::Text27, "1"},
+            {FieldId::Text28, " 98100000"},
+            {FieldId::Text31, "1"},
+            {FieldId::Text32, " 8.3454342129421"},
+            {FieldId::Text1, "1E306"},
+            {FieldId::Text70, "油气"},
+        };
+        for (const auto& [field, text] : contents) {
+            store.write(field, text);
+        }
+
+        const QString scale = m_window->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
+        const QString directory = QStringLiteral(QUILLOMAT_SCREENSHOT_DIR) + QLatin1Char('/');
+        QVERIFY(m_window->grab().save(directory + QStringLiteral("form1") + scale + QStringLiteral(".png")));
+
+        const QSize start = m_window->size();
+        m_window->resize(start.width() + 1255 + 15 - central().width(), start.height());
+        QTRY_VERIFY(central().width() >= 1255);
+        QVERIFY(
+            m_window->grab().save(directory + QStringLiteral("form1-full") + scale + QStringLiteral(".png")));
+        m_window->resize(start);
+        resetFields(store);
+    }
+};
+
+QTEST_MAIN(Form1LayoutTest)
+#include "form1_layout_test.moc"

@@ -1,0 +1,12 @@
+// What assistive tools and the keyboard need beyond the layout: accessible names, the outputs'
+// tooltips and the tab order, all from the conversion table.
+#pragma once
+
+class QWidget;
+
+namespace quillomat {
+
+// window holds the built layout: the fields Text1 .. Text71, the Convert buttons and the side buttons.
+void describeForAssistiveTools(QWidget& window);
+
+} // namespace quillomat

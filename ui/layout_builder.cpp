@@ -1,0 +1,235 @@
+#include "ui/layout_builder.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "ui/clickable_picture.h"
+#include "ui/group_frame.h"
+#include "ui/layout_tables.h"
+#include "ui/qt_text.h"
+#include "ui/rounded_outline.h"
+#include "ui/window_fonts.h"
+
+namespace quillomat {
+
+namespace {
+
+using namespace layout;
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kWhite(255, 255, 255);
+
+int pixels(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+void setColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(role, color);
+    widget.setPalette(palette);
+}
+
+// The platform's own colour for a role, whatever the window has changed.
+QColor systemColor(QPalette::ColorRole role)
+{
+    return QGuiApplication::palette().color(QPalette::Active, role);
+}
+
+QLabel* addLabel(QWidget& parent, const QString& name, std::string_view caption, const QRect& geometry)
+{
+    auto* label = new QLabel(toQString(caption), &parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setAutoFillBackground(true);
+    setColor(*label, QPalette::Window, kWhite);
+    return label;
+}
+
+QPushButton* addButton(
+    QWidget& parent, std::string_view name, const QString& caption, const QFont& font, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, &parent);
+    button->setObjectName(toQString(name));
+    button->setFont(font);
+    button->setGeometry(geometry);
+    // Enter presses nothing: a conversion runs only when its own button is clicked.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+class RowBuilder {
+public:
+    RowBuilder(QWidget& group, const Row& row, FieldWidgets& fields)
+        : m_group(group)
+        , m_top(pixels(row.top))
+        , m_fields(fields)
+    {
+    }
+
+    void add(const RowElement& element)
+    {
+        switch (element.kind) {
+        case ElementKind::Field:
+            addField(element);
+            break;
+        case ElementKind::OperatorLabel: {
+            QLabel* label = addRowLabel(element, "Operator");
+            label->setFont(groupCaptionFont());
+            setColor(*label, QPalette::WindowText, kBlue);
+            break;
+        }
+        case ElementKind::UnitLabel: {
+            QLabel* label = addRowLabel(element, "Unit");
+            label->setFont(windowFont());
+            if (element.background == LabelBackground::ButtonFace) {
+                setColor(*label, QPalette::Window, systemColor(QPalette::Button));
+            }
+            break;
+        }
+        case ElementKind::Convert:
+            addButton(m_group, element.text, QStringLiteral("Convert"), windowFont(),
+                {pixels(element.left), m_top, pixels(kConvertWidth), pixels(kConvertHeight)});
+            break;
+        }
+    }
+
+private:
+    void addField(const RowElement& element)
+    {
+        const bool isInput = m_lastField == nullptr;
+        QLineEdit*& slot = m_fields.at(static_cast<std::size_t>(fieldNumber(element.field)) - 1);
+        if (slot != nullptr) {
+            throw std::logic_error("the layout places " + fieldName(element.field) + " twice");
+        }
+        auto* field = new QLineEdit(&m_group);
+        field->setObjectName(toQString(fieldName(element.field)));
+        field->setFont(fieldFont());
+        field->setGeometry(pixels(element.left), m_top, pixels(element.width), pixels(kFieldHeight));
+        if (isInput) {
+            setColor(*field, QPalette::Text, kBlue);
+        } else {
+            setColor(*field, QPalette::Base, systemColor(QPalette::Midlight)); // "3D light"
+        }
+        slot = field;
+        m_lastField = field;
+    }
+
+    // Labels carry no name of their own; they are named after the field they follow: "Text1Operator".
+    QLabel* addRowLabel(const RowElement& element, const char* role)
+    {
+        if (m_lastField == nullptr) {
+            throw std::logic_error("a row label stands before the row's input field");
+        }
+        QLabel* label = addLabel(m_group, m_lastField->objectName() + QLatin1String(role), element.text,
+            {pixels(element.left), m_top, pixels(element.width), pixels(kLabelHeight)});
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // Beneath the fields and buttons, whose edges several captions overlap by a few pixels.
+        label->lower();
+        return label;
+    }
+
+    QWidget& m_group;
+    int m_top;
+    FieldWidgets& m_fields;
+    QLineEdit* m_lastField = nullptr;
+};
+
+void styleTextLabel(QLabel& label, TextStyle style)
+{
+    label.setAlignment(Qt::AlignCenter);
+    switch (style) {
+    case TextStyle::Title:
+        label.setFont(titleFont());
+        setColor(label, QPalette::WindowText, Qt::black);
+        break;
+    case TextStyle::Credit:
+        label.setFont(windowFont());
+        setColor(label, QPalette::WindowText, kGreen);
+        break;
+    case TextStyle::Slogan:
+        label.setFont(groupCaptionFont());
+        setColor(label, QPalette::WindowText, systemColor(QPalette::Highlight));
+        break;
+    }
+}
+
+} // namespace
+
+QRect toPixels(const TwipRect& rect)
+{
+    return {pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height)};
+}
+
+FieldWidgets buildLayout(QWidget& central)
+{
+    FieldWidgets fields{};
+
+    std::map<std::string_view, QWidget*> groupWidgets;
+    for (const Group& group : groups()) {
+        auto* frame = new GroupFrame(toQString(group.caption), kRed, &central);
+        frame->setObjectName(toQString(group.name));
+        frame->setFont(groupCaptionFont());
+        frame->setGeometry(toPixels(group.rect));
+        groupWidgets.emplace(group.name, frame);
+    }
+
+    for (const Row& row : rows()) {
+        RowBuilder builder(*groupWidgets.at(row.group), row, fields);
+        for (const RowElement& element : row.elements()) {
+            builder.add(element);
+        }
+    }
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        if (fields[index] == nullptr) {
+            throw std::logic_error(
+                "the layout has no place for " + fieldName(fieldFromNumber(int(index) + 1)));
+        }
+    }
+
+    for (const SideButton& button : sideButtons()) {
+        addButton(central, button.name, toQString(button.caption), sideButtonFont(), toPixels(button.rect));
+    }
+
+    for (const TextLabel& text : textLabels()) {
+        QLabel* label = addLabel(central, toQString(text.name), text.text, toPixels(text.rect));
+        styleTextLabel(*label, text.style);
+    }
+
+    for (const Picture& picture : pictures()) {
+        auto* widget = new ClickablePicture(toQString(picture.resource), &central);
+        widget->setObjectName(toQString(picture.name));
+        widget->setAccessibleName(toQString(picture.accessibleName));
+        widget->setGeometry(toPixels(picture.rect));
+        widget->setCursor(Qt::ArrowCursor);
+    }
+
+    // Last, so that it is drawn above the credits labels, which are wider than the outline's inside.
+    auto* outline = new RoundedOutline(kRed, &central);
+    outline->setObjectName(toQString(kCreditsOutlineName));
+    outline->setGeometry(toPixels(kCreditsOutline));
+
+    return fields;
+}
+
+void buildMenuBar(QMenuBar& menuBar)
+{
+    for (const MenuItem& item : menuItems()) {
+        QAction* action = menuBar.addAction(toQString(item.caption));
+        action->setObjectName(toQString(item.name));
+    }
+}
+
+} // namespace quillomat

@@ -1,0 +1,30 @@
+// Turns the layout tables into widgets at their positions (twips / 15), with their fonts and colours.
+#pragma once
+
+#include <array>
+
+#include "core/field_store.h"
+
+class QLineEdit;
+class QMenuBar;
+class QRect;
+class QWidget;
+
+namespace quillomat {
+
+namespace layout {
+struct TwipRect;
+}
+
+using FieldWidgets = std::array<QLineEdit*, kFieldCount>; // Text1 at index 0
+
+QRect toPixels(const layout::TwipRect& rect);
+
+// Fills the central area with the groups, rows, side column, credits block and pictures;
+// returns the 71 text fields.
+FieldWidgets buildLayout(QWidget& central);
+
+// The five menu items, on the bar itself: each acts on click, with no drop-down list.
+void buildMenuBar(QMenuBar& menuBar);
+
+} // namespace quillomat

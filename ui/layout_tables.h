@@ -1,0 +1,114 @@
+// Where every element of the window stands, as tables in twips (1/1440 inch): the groups, the
+// conversion rows inside them, the side column, the credits block, the pictures and the menu bar.
+// layout_builder.cpp turns them into widgets.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "core/field_store.h"
+
+namespace quillomat::layout {
+
+// 15 twips make one logical pixel (96 per inch); Qt scales logical pixels on high-DPI screens.
+constexpr int kTwipsPerPixel = 15;
+
+struct TwipRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The central area at start, below the menu bar.
+constexpr int kClientWidth = 14970;
+constexpr int kClientHeight = 9855;
+
+// Sizes shared by every row.
+constexpr int kFieldWidth = 975;
+constexpr int kFieldHeight = 270;
+constexpr int kLabelHeight = 255;
+constexpr int kConvertWidth = 735;
+constexpr int kConvertHeight = 255;
+
+struct Group {
+    std::string_view name; // objectName: "Area", "Frame1"
+    std::string_view caption;
+    TwipRect rect; // in the central area
+};
+
+enum class ElementKind {
+    Field,
+    OperatorLabel, // right after the input field: bold blue
+    UnitLabel, // every other label of a row
+    Convert,
+};
+
+enum class LabelBackground { White, ButtonFace };
+
+// One element of a row; positions are relative to the group's top-left corner.
+struct RowElement {
+    ElementKind kind;
+    int left;
+    int width = 0; // labels and wide fields
+    FieldId field = FieldId::Text1; // fields
+    std::string_view text = {}; // label captions, Convert button names
+    LabelBackground background = LabelBackground::White;
+};
+
+struct Row {
+    static constexpr std::size_t kMaxElements = 9;
+
+    std::string_view group; // Group::name
+    int top; // relative to the group
+    std::array<RowElement, kMaxElements> elementSlots;
+    std::size_t count;
+
+    constexpr std::span<const RowElement> elements() const { return {elementSlots.data(), count}; }
+};
+
+struct SideButton {
+    std::string_view name;
+    std::string_view caption;
+    TwipRect rect;
+};
+
+enum class TextStyle {
+    Title, // the banner title: Microsoft YaHei 14.25 pt bold, black
+    Credit, // green, the window's font
+    Slogan, // Calibri bold in the highlight colour
+};
+
+struct TextLabel {
+    std::string_view name;
+    std::string_view text;
+    TwipRect rect;
+    TextStyle style;
+};
+
+struct Picture {
+    std::string_view name;
+    std::string_view resource; // the 1x PNG; an "@2x" twin beside it serves high-DPI screens
+    std::string_view accessibleName;
+    TwipRect rect;
+};
+
+struct MenuItem {
+    std::string_view name;
+    std::string_view caption;
+};
+
+std::span<const Group> groups();
+std::span<const Row> rows(); // in the order of the conversion table
+std::span<const SideButton> sideButtons();
+std::span<const TextLabel> textLabels();
+std::span<const Picture> pictures();
+std::span<const MenuItem> menuItems();
+// The red rounded outline around the credits block.
+constexpr std::string_view kCreditsOutlineName = "Shape1";
+constexpr TwipRect kCreditsOutline{360, 7800, 4335, 1935};
+
+} // namespace quillomat::layout

@@ -1,0 +1,18 @@
+// The fonts the window names, and the installed fonts that stand in for them off Windows.
+#pragma once
+
+#include <QFont>
+
+namespace quillomat {
+
+// Maps the Windows font names to metric-compatible or similar installed fonts. Call once, after
+// the QApplication exists and before the window is built; calling again changes nothing.
+void registerFontSubstitutes();
+
+QFont windowFont(); // every element that names no font of its own: Calibri 9 pt
+QFont groupCaptionFont(); // group captions and operator labels: Calibri 9 pt bold
+QFont fieldFont(); // the 71 text fields: SimSun 9 pt
+QFont sideButtonFont(); // Reset, Report Bugs, Exit: Arial Black 9 pt bold
+QFont titleFont(); // the banner title: Microsoft YaHei 14.25 pt bold
+
+} // namespace quillomat
