@@ -45,7 +45,7 @@ void convert(const ConversionRow& row, FieldStore& fields, QWidget& window, cons
         [&] {
             inputText = fields.read(row.input);
             // Reading the input on its own first tells an input too large from a result too large.
-            readInputNumber(inputText, services.conventions);
+            static_cast<void>(readInputNumber(inputText, services.conventions));
             step = FailedStep::Computing;
             runConversion(row, fields, services.conventions);
         },

@@ -20,7 +20,7 @@ void runGuarded(QWidget* window, const FormServices& services, const std::functi
         const QString text = conversionErrorText ? conversionErrorText(error) : conversionErrorHead(error);
         services.showMessage(window, messageTitle(), text);
     } catch (const LinkError& error) {
-        services.showMessage(window, messageTitle(), linkErrorText(error.number(), error.address()));
+        services.showMessage(window, messageTitle(), linkErrorText(LinkError::number(), error.address()));
     } catch (const std::exception& error) {
         reportFatalError(window, services, error.what());
     } catch (...) {

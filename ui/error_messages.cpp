@@ -56,7 +56,7 @@ QString conversionErrorText(
         return QStringLiteral("%1 The result is beyond the largest number the calculator can hold.")
             .arg(head);
     default:
-        return head;
+        return conversionErrorHead(error);
     }
 }
 

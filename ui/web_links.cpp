@@ -22,7 +22,7 @@ QUrl makerPage(const char* page)
     while (site.endsWith(QLatin1Char('/'))) {
         site.chop(1);
     }
-    return QUrl(site + QLatin1String(page));
+    return {site + QLatin1String(page)};
 }
 
 QUrl shareAddress()

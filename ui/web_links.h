@@ -24,8 +24,8 @@ public:
 
     explicit LinkError(const QUrl& address);
 
-    int number() const noexcept { return CannotOpen; }
-    const QUrl& address() const noexcept { return m_address; }
+    [[nodiscard]] static constexpr int number() noexcept { return CannotOpen; }
+    [[nodiscard]] const QUrl& address() const noexcept { return m_address; }
 
 private:
     QUrl m_address;
