@@ -40,7 +40,7 @@ fuzz: deps
 
 bench: build
 	./build/release/bench/core_bench
-	@if [ -x ./build/release/bench/startup ]; then ./build/release/bench/startup; fi
+	@if [ -x ./build/release/bench/startup/startup ]; then ./build/release/bench/startup/startup; fi
 
 package: build
 	cd build/release && cpack -G DEB

@@ -1,0 +1,227 @@
+// How fast the calculator's window starts and how much memory it holds by then, as whole processes:
+// each run starts a probe program and times it from just before the start to the moment the probe
+// reports its first painted frame (the probe then ends at once); the peak resident memory is the
+// child's own, from wait4. The window is measured beside an empty QMainWindow of the same size,
+// started the same way: the floor that the toolkit sets. Runs alternate between the two, so that
+// a busy moment of the machine falls on both alike. Medians, then the ratios ours/empty last.
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kDefaultRuns = 15;
+constexpr double kTimeTarget = 1.15;
+constexpr double kMemoryTarget = 1.2;
+
+struct Sample {
+    double milliseconds = 0;
+    double peakMebibytes = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Probe {
+    const char* name;
+    std::string path;
+    std::vector<std::string> arguments;
+    std::vector<Sample> samples;
+};
+
+std::string errorText(const char* what, int error)
+{
+    return std::string(what) + ": " + std::strerror(error);
+}
+
+// The probes' diagnostics (Qt's notes about the offscreen platform), shown only when one fails.
+int diagnosticsFile()
+{
+    static std::FILE* const file = std::tmpfile();
+    if (file == nullptr) {
+        throw std::runtime_error(errorText("tmpfile", errno));
+    }
+    return fileno(file);
+}
+
+std::string diagnostics()
+{
+    std::string text;
+    std::array<char, 4096> buffer{};
+    lseek(diagnosticsFile(), 0, SEEK_SET);
+    for (ssize_t count; (count = read(diagnosticsFile(), buffer.data(), buffer.size())) > 0;) {
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return text;
+}
+
+// Starts the probe, reads its report of the first frame, and reaps it.
+Sample runOnce(const Probe& probe)
+{
+    // The child writes where the shared offset points: the start of an emptied file.
+    if (ftruncate(diagnosticsFile(), 0) != 0 || lseek(diagnosticsFile(), 0, SEEK_SET) != 0) {
+        throw std::runtime_error(errorText("emptying the diagnostics file", errno));
+    }
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0) {
+        throw std::runtime_error(errorText("pipe", errno));
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    posix_spawn_file_actions_adddup2(&actions, diagnosticsFile(), STDERR_FILENO);
+
+    std::vector<char*> argv{const_cast<char*>(probe.path.c_str())};
+    for (const std::string& argument : probe.arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    const auto started = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawnError = posix_spawn(&child, probe.path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawnError != 0) {
+        close(pipeEnds[0]);
+        throw std::runtime_error(errorText(probe.path.c_str(), spawnError));
+    }
+
+    std::string report;
+    std::array<char, 256> buffer{};
+    for (ssize_t count; (count = read(pipeEnds[0], buffer.data(), buffer.size())) != 0;) {
+        if (count < 0 && errno != EINTR) {
+            break;
+        }
+        if (count > 0) {
+            report.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+    }
+    close(pipeEnds[0]);
+
+    int status = 0;
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0) {
+        if (errno != EINTR) {
+            throw std::runtime_error(errorText("wait4", errno));
+        }
+    }
+    long long paintedAt = 0;
+    Sample sample;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
+        || std::sscanf(report.c_str(), "%lld %d %d", &paintedAt, &sample.width, &sample.height) != 3) {
+        throw std::runtime_error(
+            std::string(probe.name) + " did not report a painted frame:\n" + diagnostics());
+    }
+    const auto elapsed = std::chrono::nanoseconds(paintedAt) - started.time_since_epoch();
+    sample.milliseconds = std::chrono::duration<double, std::milli>(elapsed).count();
+    sample.peakMebibytes = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+    return sample;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+template <typename Field> double medianOf(const Probe& probe, Field field)
+{
+    std::vector<double> values;
+    for (const Sample& sample : probe.samples) {
+        values.push_back(sample.*field);
+    }
+    return median(values);
+}
+
+// The probes are built beside this program.
+std::string besideThisProgram(const char* name)
+{
+    std::array<char, 4096> self{};
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    std::string directory = length > 0 ? std::string(self.data(), static_cast<std::size_t>(length)) : "./";
+    directory.erase(directory.find_last_of('/') + 1);
+    return directory + name;
+}
+
+int parseRuns(int argc, char* argv[])
+{
+    if (argc == 1) {
+        return kDefaultRuns;
+    }
+    char* end = nullptr;
+    const long runs = argc == 3 && std::strcmp(argv[1], "--runs") == 0 ? std::strtol(argv[2], &end, 10) : 0;
+    if (end == nullptr || *end != '\0' || runs < 1 || runs > 1000) {
+        std::fprintf(
+            stderr, "usage: %s [--runs N]   (N from 1 to 1000, default %d)\n", argv[0], kDefaultRuns);
+        std::exit(2);
+    }
+    return static_cast<int>(runs);
+}
+
+const char* verdict(double ratio, double target)
+{
+    return ratio <= target ? "met" : "MISSED";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const int runs = parseRuns(argc, argv);
+    // Both probes draw into memory: no display is needed and none is touched.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    try {
+        Probe ours{"Form1", besideThisProgram("startup_form1_probe"), {}, {}};
+        // A first start of each fills the disk and font caches; it also tells the window's size.
+        const Sample first = runOnce(ours);
+        Probe empty{"empty QMainWindow", besideThisProgram("startup_empty_probe"),
+            {std::to_string(first.width) + "x" + std::to_string(first.height)}, {}};
+        runOnce(empty);
+
+        for (int run = 0; run < runs; ++run) {
+            // Alternate which goes first, so that neither always follows the other's exit.
+            Probe& a = run % 2 == 0 ? ours : empty;
+            Probe& b = run % 2 == 0 ? empty : ours;
+            a.samples.push_back(runOnce(a));
+            b.samples.push_back(runOnce(b));
+        }
+
+        std::printf("Start-up to the first painted frame, offscreen platform, %d runs each, medians\n", runs);
+        std::printf("(window %d x %d logical pixels)\n\n", first.width, first.height);
+        std::printf("%-20s %12s %18s\n", "", "time (ms)", "peak memory (MiB)");
+        for (const Probe* probe : {&ours, &empty}) {
+            std::printf("%-20s %12.1f %18.1f\n", probe->name, medianOf(*probe, &Sample::milliseconds),
+                medianOf(*probe, &Sample::peakMebibytes));
+        }
+        const double timeRatio
+            = medianOf(ours, &Sample::milliseconds) / medianOf(empty, &Sample::milliseconds);
+        const double memoryRatio
+            = medianOf(ours, &Sample::peakMebibytes) / medianOf(empty, &Sample::peakMebibytes);
+        std::printf(
+            "\nratio ours/empty: time %.3f (target <= %.2f, %s), peak memory %.3f (target <= %.2f, %s)\n",
+            timeRatio, kTimeTarget, verdict(timeRatio, kTimeTarget), memoryRatio, kMemoryTarget,
+            verdict(memoryRatio, kMemoryTarget));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "startup: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

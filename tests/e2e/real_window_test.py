@@ -1,0 +1,501 @@
+#!/usr/bin/env python3
+"""Drives the real quillomat program in an X server of its own, only as a person would: it finds
+the window by its title, clicks into fields at their places on screen, types, clicks Convert,
+copies results with Ctrl+A, Ctrl+C and reads them from the clipboard, dismisses the error box with
+Enter, resets, and leaves through the Exit item of the menu bar.
+
+Positions come from the window's layout in twips (15 twips make one pixel at 96 DPI): the central
+area starts right below the menu bar, group positions are relative to the central area, element
+positions relative to their group. The X server runs at 96 DPI so that one logical pixel is one
+screen pixel.
+
+Exits 0 on success, 1 on a failure and 77 (skipped) only when no X server can be started.
+"""
+
+import argparse
+import ctypes
+import os
+import re
+import secrets
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from collections import Counter
+
+SKIPPED = 77
+PR_SET_PDEATHSIG = 1
+TWIPS_PER_PIXEL = 15
+
+SCREEN_SIZE = (1400, 900)  # room for the window widened to show all of its content
+WINDOW_TITLE = "Quillomat V022312 Beta"
+MESSAGE_BOX_TITLE = "Quillomat"
+CENTRAL_SIZE_AT_START = (998, 657)  # 14970 x 9855 twips
+CONTENT_WIDTH = 18825 // TWIPS_PER_PIXEL  # the banner picture reaches furthest right
+MENU_BAR_ITEMS = 5  # About, Contact, Rigzone Conversion, Updates, Exit
+
+FIELD_SIZE = (975, 270)
+CONVERT_SIZE = (735, 255)
+RESET_BUTTON = ((8280, 2520), (1335, 495))  # in the central area
+
+# Group: left, top in the central area.
+GROUPS = {
+    "Area": (120, 480),
+    "Mass": (120, 1920),
+    "Temperature": (120, 3000),
+    "Pressure": (120, 4080),
+    "Density": (120, 6240),
+    "Length": (10800, 480),
+    "Volume": (10800, 1920),
+    "Oil and Gas Output": (10800, 6240),
+}
+
+# The rows this test drives. Convert button: group, row number in the group, left of the button;
+# fields: left of each of the row's fields, input first.
+ROWS = {
+    "CmdSQM": ("Area", 2, 6480, {"Text5": 120, "Text6": 1680}),
+    "CmdKG": ("Mass", 2, 6480, {"Text11": 120, "Text12": 1680}),
+    "CmdC": ("Temperature", 2, 6480, {"Text14": 120, "Text13": 1680}),
+    "CmdPSI": ("Pressure", 2, 6480, {"Text19": 120, "Text20": 1680, "Text23": 3000, "Text24": 4800}),
+    "CmdPPG": ("Density", 1, 6480, {"Text29": 120, "Text30": 1680}),
+    "CmdM": ("Length", 1, 6000, {"Text34": 120, "Text35": 1440, "Text33": 2760, "Text36": 4080}),
+    "CmdBBL": ("Volume", 1, 6000, {"Text47": 120, "Text46": 1560, "Text48": 3000}),
+    "CmdMMCFD": ("Oil and Gas Output", 3, 6000, {"Text66": 120, "Text67": 1680}),
+}
+
+# Case: name, Convert button, text typed into the row's input, the outputs read back.
+# The left-column rows are driven at the start size; the right-column rows lie partly outside
+# the window until it is widened, as a person would do.
+LEFT_COLUMN_CASES = [
+    ("m2, exponent in and out", "CmdSQM", "1E20", {"Text6": " 1.0764E+21"}),
+    ("kg, negative", "CmdKG", "-2", {"Text12": "-4.41"}),
+    ("C reading", "CmdC", "100", {"Text13": " 212"}),
+    ("ppg, small exponent", "CmdPPG", "1e-9", {"Text30": " 1.19826E-10"}),
+]
+RIGHT_COLUMN_CASES = [
+    ("bbl 10", "CmdBBL", "10", {"Text46": " 1.59", "Text48": " 420"}),
+    ("m, three outputs", "CmdM", "2.5", {"Text35": " 98.5", "Text33": " 8.2025", "Text36": " 2.735"}),
+    ("mmcfd", "CmdMMCFD", "1.5", {"Text67": " 0.04248"}),
+]
+EMPTY_ROW = "CmdPSI"  # its input is never typed into
+
+WAIT_SECONDS = 30  # for a window to appear under a sanitizer build on a busy machine
+COPY_SECONDS = 10  # a copy that has not reached the clipboard by then copied nothing
+TOTAL_SECONDS = 180  # the whole session, well inside the test's timeout
+POLL_SECONDS = 0.05
+SESSION_DEADLINE = time.monotonic() + TOTAL_SECONDS
+
+
+class Failure(Exception):
+    pass
+
+
+def pixels(twips):
+    return twips / TWIPS_PER_PIXEL
+
+
+def wait_for(what, predicate, seconds=WAIT_SECONDS):
+    """Polls predicate until it returns something true, and returns that."""
+    deadline = min(time.monotonic() + seconds, SESSION_DEADLINE)
+    while True:
+        result = predicate()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(POLL_SECONDS)
+
+
+def end_with_parent():
+    """Run in a child before exec: the kernel stops it when this script dies, even by SIGKILL."""
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+class XServer:
+    """An Xvfb on a display it picks itself, with an authorization cookie of its own."""
+
+    def __init__(self, directory):
+        self.directory = directory
+        self.log_path = None
+        self.process = None
+        self.env = None
+
+    def start(self):
+        cookie = secrets.token_hex(16)
+        server_auth = os.path.join(self.directory, "server.xauth")
+        client_auth = os.path.join(self.directory, "client.xauth")
+        for path in (server_auth, client_auth):
+            open(path, "wb").close()
+        # Xvfb accepts every cookie in its file, whatever display the entry names.
+        subprocess.run(["xauth", "-q", "-f", server_auth, "add", ":0", ".", cookie], check=True)
+        read_end, write_end = os.pipe()
+        self.log_path = os.path.join(self.directory, "xvfb.log")
+        with open(self.log_path, "wb") as log:
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-auth", server_auth, "-nolisten", "tcp",
+                 "-screen", "0", f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-dpi", "96"],
+                pass_fds=(write_end,), stdout=log, stderr=log, preexec_fn=end_with_parent)
+        os.close(write_end)
+        display = b""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not display.endswith(b"\n") and time.monotonic() < deadline:
+            ready, _, _ = select.select([read_end], [], [], 0.5)
+            if ready:
+                chunk = os.read(read_end, 64)
+                if not chunk:
+                    break
+                display += chunk
+        os.close(read_end)
+        if not display.strip().isdigit():
+            self.stop()
+            with open(self.log_path, errors="replace") as log:
+                errors = log.read().strip()
+            return f"Xvfb did not start: {errors or 'no display number reported'}"
+        subprocess.run(["xauth", "-q", "-f", client_auth, "add", f":{display.decode().strip()}", ".", cookie],
+                       check=True)
+        self.env = {"DISPLAY": f":{display.decode().strip()}", "XAUTHORITY": client_auth}
+        return None
+
+    def stop(self):
+        if self.process is None:
+            return
+        if self.process.poll() is None:
+            self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.process = None
+
+
+class Desktop:
+    """What a person does with a mouse, a keyboard and the clipboard, through xdotool and xclip."""
+
+    def __init__(self, env):
+        self.env = dict(os.environ, **env)
+
+    def run(self, *command, check=True):
+        result = subprocess.run(command, env=self.env, capture_output=True, timeout=WAIT_SECONDS)
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(command)} failed ({result.returncode}): {result.stderr.decode().strip()}")
+        return result
+
+    def xdotool(self, *args, check=True):
+        return self.run("xdotool", *args, check=check).stdout.decode()
+
+    def visible_windows(self, title):
+        """Visible windows whose title is exactly title."""
+        result = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
+        return result.stdout.decode().split()
+
+    def wait_for_window(self, title):
+        windows = wait_for(f'a window titled "{title}"', lambda: self.visible_windows(title))
+        if len(windows) != 1:
+            raise Failure(f'expected one window titled "{title}", found {len(windows)}')
+        return windows[0]
+
+    def geometry(self, window):
+        fields = dict(line.split("=", 1) for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+        return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+    def pointer(self):
+        """Where the pointer is, and the window under it."""
+        fields = dict(line.split("=", 1) for line in self.xdotool("getmouselocation", "--shell").split())
+        return int(fields["X"]), int(fields["Y"]), fields.get("WINDOW")
+
+    def click(self, x, y, window):
+        """Moves the pointer to x, y and clicks, once the pointer rests there over window itself
+        (a tooltip from the last move may still cover the spot for a moment)."""
+        x, y = round(x), round(y)
+
+        def pointer_on_window():
+            self.xdotool("mousemove", str(x), str(y))
+            if self.pointer() == (x, y, window):
+                return True
+            # Off the window, so that a tooltip goes.
+            self.xdotool("mousemove", str(SCREEN_SIZE[0] - 1), str(SCREEN_SIZE[1] - 1))
+            return False
+
+        wait_for(f"the pointer to rest on the window at {x}, {y}", pointer_on_window)
+        self.xdotool("click", "1")
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "40", "--", text)
+
+    def keys(self, *keys):
+        self.xdotool("key", "--delay", "40", *keys)
+
+    def clipboard(self):
+        result = self.run("xclip", "-o", "-selection", "clipboard", check=False)
+        return result.stdout.decode() if result.returncode == 0 else None
+
+    def set_clipboard(self, text):
+        # xclip stays in the background to serve the text until another program takes the clipboard.
+        subprocess.Popen(["xclip", "-i", "-selection", "clipboard"], env=self.env, stdin=subprocess.PIPE,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).communicate(text.encode())
+        wait_for("the clipboard to take the marker text", lambda: self.clipboard() == text)
+
+    def screenshot(self, path, *crop):
+        args = ["import", "-window", "root"]
+        if crop:
+            width, height, x, y = crop
+            args += ["-crop", f"{width}x{height}+{x}+{y}", "-depth", "8"]
+        self.run(*args, path)
+
+
+class Calculator:
+    """The quillomat window on the desktop, addressed by the layout's positions."""
+
+    def __init__(self, desktop, window):
+        self.desktop = desktop
+        self.window = window
+        self.menu_bar_height = 0
+
+    def origin(self):
+        x, y, _, _ = self.desktop.geometry(self.window)
+        return x, y + self.menu_bar_height
+
+    def central_point(self, left, top, size):
+        """The screen point at the middle of an element given in twips in the central area."""
+        x, y = self.origin()
+        return x + pixels(left + size[0] / 2), y + pixels(top + size[1] / 2)
+
+    def element_point(self, command, left, size):
+        group, row, _, _ = ROWS[command]
+        group_left, group_top = GROUPS[group]
+        row_top = 240 + 360 * (row - 1)
+        return self.central_point(group_left + left, group_top + row_top, size)
+
+    def field_point(self, command, field):
+        return self.element_point(command, ROWS[command][3][field], FIELD_SIZE)
+
+    def click_field(self, command, field):
+        self.desktop.click(*self.field_point(command, field), self.window)
+
+    def click_convert(self, command):
+        self.desktop.click(*self.element_point(command, ROWS[command][2], CONVERT_SIZE), self.window)
+
+    def input_field(self, command):
+        return next(iter(ROWS[command][3]))
+
+    def enter_input(self, command, text):
+        self.click_field(command, self.input_field(command))
+        self.desktop.keys("ctrl+a", "BackSpace")
+        self.desktop.type(text)
+
+    def copy_field(self, command, field):
+        """Selects all of a field and copies it; returns the clipboard's text, or "(nothing)" when
+        nothing was copied, as from an empty field."""
+        marker = f"(nothing copied from {field})"
+        self.desktop.set_clipboard(marker)
+        self.click_field(command, field)
+        self.desktop.keys("ctrl+a", "ctrl+c")
+        try:
+            return wait_for(f"{field} to be copied", lambda: (text := self.desktop.clipboard()) != marker and text,
+                            seconds=COPY_SECONDS)
+        except Failure:
+            return "(nothing)"
+
+    def field_is_empty(self, command, field):
+        """Types a mark at the end of the field and copies the whole: only the mark means empty.
+        Then takes the mark away again."""
+        self.click_field(command, field)
+        self.desktop.keys("End")
+        self.desktop.type("#")
+        text = self.copy_field(command, field)
+        self.desktop.keys("End", "BackSpace")
+        return text == "#"
+
+    def convert(self, name, command, text, expected, failures):
+        self.enter_input(command, text)
+        self.click_convert(command)
+        for field, want in expected.items():
+            got = self.copy_field(command, field)
+            if got != want:
+                failures.append(f"{name}: {field} reads {got!r}, expected {want!r}")
+
+    def menu_bar_items(self, scratch):
+        """The horizontal extents of the menu bar's items, found as a person finds them: by looking.
+        Runs of columns with text in them, split where the gap is wider than a blank."""
+        x, y, width, _ = self.desktop.geometry(self.window)
+        path = os.path.join(scratch, "menu-bar.ppm")
+        self.desktop.screenshot(path, width, self.menu_bar_height, x, y)
+        columns, rows, image = read_ppm(path)
+        background = Counter(image).most_common(1)[0][0]
+        ink = [any(contrast(image[r * columns + c], background) > 150 for r in range(rows))
+               for c in range(columns)]
+        items = []
+        for column, inked in enumerate(ink):
+            if not inked:
+                continue
+            if items and column - items[-1][1] <= 8:
+                items[-1][1] = column
+            else:
+                items.append([column, column])
+        return [(x + first, x + last) for first, last in items]
+
+    def exit_from_menu_bar(self, scratch):
+        items = self.menu_bar_items(scratch)
+        if len(items) != MENU_BAR_ITEMS:
+            raise Failure(f"the menu bar shows {len(items)} items, expected {MENU_BAR_ITEMS}: {items}")
+        first, last = items[-1]  # Exit is the last item
+        _, y = self.origin()
+        self.desktop.click((first + last) / 2, y - self.menu_bar_height / 2, self.window)
+
+
+def read_ppm(path):
+    """Width, height and the pixels as (r, g, b) tuples of a binary 8-bit PPM file."""
+    with open(path, "rb") as file:
+        data = file.read()
+    # Four header tokens, then exactly one blank, then the raster (whose bytes may look like blanks).
+    match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    if not match:
+        raise Failure(f"{path}: not an 8-bit binary PPM")
+    width, height = int(match.group(1)), int(match.group(2))
+    raster = data[match.end():]
+    return width, height, [tuple(raster[i:i + 3]) for i in range(0, width * height * 3, 3)]
+
+
+def contrast(pixel, background):
+    return sum(abs(a - b) for a, b in zip(pixel, background))
+
+
+def application_env(x_env, scratch):
+    env = dict(os.environ, **x_env)
+    # Nothing of a desktop session the test may run inside: no Wayland, no session bus, no scaling.
+    for variable in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                     "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING", "QT_AUTO_SCREEN_SCALE_FACTOR", "LC_NUMERIC"):
+        env.pop(variable, None)
+    runtime = os.path.join(scratch, "runtime")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    env.update({"QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": runtime, "LC_ALL": "C.UTF-8"})
+    # Leaks are looked for, but not those of the system libraries listed beside this script.
+    suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+    lsan = env.get("LSAN_OPTIONS", "")
+    env["LSAN_OPTIONS"] = ":".join(filter(None, [lsan, f"suppressions={suppressions}", "print_suppressions=0"]))
+    return env
+
+
+def drive(app, out_dir, scratch, x_env):
+    desktop = Desktop(x_env)
+    log_path = os.path.join(out_dir, "quillomat-e2e.log")
+    with open(log_path, "wb") as log:
+        process = subprocess.Popen([app], env=application_env(x_env, scratch), stdout=log, stderr=log,
+                                   preexec_fn=end_with_parent)
+    try:
+        return run_session(desktop, process, out_dir, scratch)
+    except Failure:
+        # What the screen showed when it went wrong, for whoever reads the failure.
+        desktop.run("import", "-window", "root", os.path.join(out_dir, "quillomat-e2e-failure.png"), check=False)
+        raise
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+        with open(log_path, errors="replace") as log:
+            output = log.read().strip()
+        if output:
+            print(f"--- output of quillomat ({log_path}) ---\n{output}")
+
+
+def run_session(desktop, process, out_dir, scratch):
+    failures = []
+    window = desktop.wait_for_window(WINDOW_TITLE)
+    calculator = Calculator(desktop, window)
+
+    # The client area: the central area of the start size plus the menu bar above it.
+    _, _, width, height = wait_for("the window to take its size",
+                                   lambda: (g := desktop.geometry(window))[2] > 1 and g)
+    central_width, central_height = CENTRAL_SIZE_AT_START
+    calculator.menu_bar_height = height - central_height
+    if width != central_width or not 10 <= calculator.menu_bar_height <= 60:
+        raise Failure(f"client area {width} x {height}: expected {central_width} wide and "
+                      f"{central_height} plus a menu bar high")
+    print(f"window {window}: client area {width} x {height}, menu bar {calculator.menu_bar_height} high")
+
+    for name, command, text, expected in LEFT_COLUMN_CASES:
+        calculator.convert(name, command, text, expected, failures)
+    desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-start-size.png"))
+
+    # Widen the window to show the right-hand groups; nothing moves.
+    desktop.xdotool("windowsize", window, str(CONTENT_WIDTH), str(height))
+    wait_for("the window to widen", lambda: desktop.geometry(window)[2] == CONTENT_WIDTH)
+    for name, command, text, expected in RIGHT_COLUMN_CASES:
+        calculator.convert(name, command, text, expected, failures)
+    desktop.screenshot(os.path.join(out_dir, "quillomat-e2e.png"))
+
+    # Convert on an empty row: an error box, dismissed with Enter, and the program goes on.
+    calculator.click_convert(EMPTY_ROW)
+    box = desktop.wait_for_window(MESSAGE_BOX_TITLE)
+    desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-message.png"))
+    wait_for("the message box to take the keyboard", lambda: desktop.xdotool("getwindowfocus").strip() == box)
+    desktop.keys("Return")
+    wait_for("the message box to close", lambda: not desktop.visible_windows(MESSAGE_BOX_TITLE))
+    if process.poll() is not None:
+        raise Failure(f"the program ended ({process.returncode}) after the error box was dismissed")
+    for name, command, text, expected in LEFT_COLUMN_CASES + RIGHT_COLUMN_CASES:
+        for field, want in {calculator.input_field(command): text, **expected}.items():
+            got = calculator.copy_field(command, field)
+            if got != want:
+                failures.append(f"after the error box, {field} ({name}) reads {got!r}, expected {want!r}")
+    for field in ROWS[EMPTY_ROW][3]:
+        if not calculator.field_is_empty(EMPTY_ROW, field):
+            failures.append(f"after the failed conversion, {field} is no longer empty")
+
+    # Reset empties inputs and outputs alike.
+    calculator.desktop.click(*calculator.central_point(*RESET_BUTTON[0], RESET_BUTTON[1]), window)
+    for command, field in (("CmdBBL", "Text47"), ("CmdBBL", "Text46"), ("CmdKG", "Text12"), ("CmdSQM", "Text5")):
+        if not calculator.field_is_empty(command, field):
+            failures.append(f"after Reset, {field} is not empty")
+
+    calculator.exit_from_menu_bar(scratch)
+    try:
+        status = process.wait(timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program is still running after Exit was clicked in the menu bar")
+    if status != 0:
+        failures.append(f"the program ended with status {status} after Exit, expected 0")
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--app", required=True, help="the quillomat program to drive")
+    parser.add_argument("--out-dir", required=True, help="where the screenshots and the program's output go")
+    args = parser.parse_args()
+    os.makedirs(args.out_dir, exist_ok=True)
+
+    if shutil.which("Xvfb") is None:
+        print("SKIPPED: Xvfb is not installed, so no X server can be started (scripts/install-deps installs it)")
+        return SKIPPED
+    missing = [tool for tool in ("xauth", "xdotool", "xclip", "import") if shutil.which(tool) is None]
+    if missing:
+        print(f"FAILED: missing {', '.join(missing)} (scripts/install-deps installs them)")
+        return 1
+
+    with tempfile.TemporaryDirectory(prefix="quillomat-e2e-") as scratch:
+        server = XServer(scratch)
+        problem = server.start()
+        if problem:
+            print(f"SKIPPED: no X server could be started: {problem}")
+            return SKIPPED
+        try:
+            failures = drive(args.app, args.out_dir, scratch, server.env)
+        except (Failure, subprocess.TimeoutExpired) as error:
+            failures = [str(error)]
+        finally:
+            server.stop()
+
+    for failure in failures:
+        print(f"FAILED: {failure}")
+    if not failures:
+        print(f"passed; screenshots in {args.out_dir}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
