@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quillomat"));
     QApplication::setApplicationVersion(QString::fromLatin1(quillomat::build::kVersionText));
     QApplication::setOrganizationName(QStringLiteral("Tavrin"));
+    QApplication::setDesktopFileName(QString::fromLatin1(quillomat::build::kAppId));
     // Before any widget exists, so that the window's fonts resolve to the stand-ins.
     quillomat::registerFontSubstitutes();
 
