@@ -1,11 +1,16 @@
 // A picture that reports a click (a press and a release of the left button inside it), painted
-// from a 1x PNG and its "@2x" twin so that it stays crisp on high-DPI screens.
+// from a 1x PNG or its "@2x" twin, whichever suits the screen, so that it stays crisp on high-DPI
+// screens. The file is read when the picture is first painted, and only the one that is shown.
 #pragma once
 
-#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 
 namespace quillomat {
+
+// Reads one of our own PNG resources. The format is named, so that Qt loads no image plug-ins to
+// guess it. A null image where the file is missing or unreadable.
+QImage readPicture(const QString& resource);
 
 class ClickablePicture : public QLabel {
     Q_OBJECT
@@ -14,7 +19,8 @@ public:
     // resource: ":/assets/share.png"; ":/assets/share@2x.png" is used beside it where present.
     explicit ClickablePicture(const QString& resource, QWidget* parent = nullptr);
 
-    bool hasPicture() const { return !m_picture.isNull(); }
+    // Whether the file for the current screen reads as a picture (reading it if not yet done).
+    bool hasPicture() const { return !shown().isNull(); }
 
 signals:
     void clicked();
@@ -25,7 +31,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QIcon m_picture;
+    // The picture at the widget's size in device pixels, read and scaled the first time it is needed
+    // at this size and pixel ratio.
+    const QPixmap& shown() const;
+
+    QString m_resource;
+    mutable QPixmap m_shown;
+    mutable QSize m_readFor; // device pixels; invalid until first read
     bool m_pressed = false;
 };
 

@@ -1,12 +1,16 @@
 #include "ui/form1.h"
 
+#include <optional>
 #include <utility>
 
 #include <QIcon>
+#include <QIconEngine>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 
 #include "ui/accessibility.h"
+#include "ui/clickable_picture.h"
 #include "ui/command_bindings.h"
 #include "ui/layout_tables.h"
 #include "ui/qt_text.h"
@@ -28,6 +32,54 @@ std::size_t slotOf(FieldId field)
     return static_cast<std::size_t>(fieldNumber(field)) - 1;
 }
 
+// The window's icon, read from its two files only when something first asks for it: a window
+// manager does at once, but the offscreen platform, for one, never does.
+class WindowIconEngine final : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new WindowIconEngine(*this); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& icon()
+    {
+        if (!m_icon) {
+            m_icon.emplace();
+            for (const char* file : {":/assets/quillomat-icon-48.png", ":/assets/quillomat-icon-96.png"}) {
+                m_icon->addPixmap(QPixmap::fromImage(readPicture(QLatin1String(file))));
+            }
+        }
+        return *m_icon;
+    }
+
+    std::optional<QIcon> m_icon;
+};
+
 } // namespace
 
 Form1::Form1(FormServices services, QWidget* parent)
@@ -36,10 +88,7 @@ Form1::Form1(FormServices services, QWidget* parent)
 {
     loadPictures();
     setWindowTitle(QStringLiteral("Quillomat V022312 Beta"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/quillomat-icon-48.png"));
-    icon.addFile(QStringLiteral(":/assets/quillomat-icon-96.png"));
-    setWindowIcon(icon);
+    setWindowIcon(QIcon(new WindowIconEngine));
 
     // Elements stand at fixed positions in the central area; resizing the window shows more or
     // less of it and moves nothing.
