@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QHash>
 #include <QWidget>
 
 #include "core/conversions.h"
@@ -15,19 +16,33 @@ namespace quillomat {
 
 namespace {
 
-QWidget& child(QWidget& window, const QString& name)
-{
-    auto* widget = window.findChild<QWidget*>(name);
-    if (widget == nullptr) {
-        throw std::logic_error("the window has no " + name.toStdString());
+// The window's named widgets, found in one walk rather than a search of the whole window per name.
+class NamedWidgets {
+public:
+    explicit NamedWidgets(QWidget& window)
+    {
+        const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+        m_byName.reserve(widgets.size());
+        for (QWidget* widget : widgets) {
+            // Names are unique in the window; were one given twice, the first found would serve.
+            if (!widget->objectName().isEmpty() && !m_byName.contains(widget->objectName())) {
+                m_byName.insert(widget->objectName(), widget);
+            }
+        }
     }
-    return *widget;
-}
 
-QWidget& child(QWidget& window, std::string_view name)
-{
-    return child(window, toQString(name));
-}
+    QWidget& operator[](std::string_view name) const
+    {
+        QWidget* widget = m_byName.value(toQString(name));
+        if (widget == nullptr) {
+            throw std::logic_error("the window has no " + std::string(name));
+        }
+        return *widget;
+    }
+
+private:
+    QHash<QString, QWidget*> m_byName;
+};
 
 // "Volume, bbl"
 QString groupAndUnit(const ConversionRow& row, std::string_view unit)
@@ -41,18 +56,19 @@ void describeForAssistiveTools(QWidget& window)
 {
     // The screen's reading order: left column groups top to bottom, then the right column (the
     // conversion table's own order); in a row the input, its Convert button, then its outputs.
+    const NamedWidgets named(window);
     std::vector<QWidget*> tabOrder;
     for (const ConversionRow& row : conversionTable()) {
-        QWidget& input = child(window, fieldName(row.input));
+        QWidget& input = named[fieldName(row.input)];
         input.setAccessibleName(groupAndUnit(row, row.inputUnit) + QStringLiteral(", input"));
         tabOrder.push_back(&input);
 
-        QWidget& button = child(window, row.command);
+        QWidget& button = named[row.command];
         button.setAccessibleName(groupAndUnit(row, row.inputUnit) + QStringLiteral(", Convert"));
         tabOrder.push_back(&button);
 
         for (const ConversionOutput& output : row.outputs()) {
-            QWidget& field = child(window, fieldName(output.field));
+            QWidget& field = named[fieldName(output.field)];
             field.setAccessibleName(groupAndUnit(row, output.unit));
             // Screen readers read the tooltip as the field's description, formula and accuracy included.
             field.setToolTip(toQString(outputDescription(row, output)));
@@ -60,7 +76,7 @@ void describeForAssistiveTools(QWidget& window)
         }
     }
     for (const layout::SideButton& button : layout::sideButtons()) {
-        tabOrder.push_back(&child(window, button.name));
+        tabOrder.push_back(&named[button.name]);
     }
 
     for (std::size_t index = 1; index < tabOrder.size(); ++index) {

@@ -26,7 +26,6 @@ using namespace layout;
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 128, 0);
-const QColor kWhite(255, 255, 255);
 
 int pixels(int twips)
 {
@@ -46,6 +45,7 @@ QColor systemColor(QPalette::ColorRole role)
     return QGuiApplication::palette().color(QPalette::Active, role);
 }
 
+// Opaque, on the central area's white, which the label inherits like the groups between them.
 QLabel* addLabel(QWidget& parent, const QString& name, std::string_view caption, const QRect& geometry)
 {
     auto* label = new QLabel(toQString(caption), &parent);
@@ -53,7 +53,6 @@ QLabel* addLabel(QWidget& parent, const QString& name, std::string_view caption,
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
     label->setAutoFillBackground(true);
-    setColor(*label, QPalette::Window, kWhite);
     return label;
 }
 
@@ -86,8 +85,8 @@ public:
             addField(element);
             break;
         case ElementKind::OperatorLabel: {
+            // In the group's own font, its caption's bold.
             QLabel* label = addRowLabel(element, "Operator");
-            label->setFont(groupCaptionFont());
             setColor(*label, QPalette::WindowText, kBlue);
             break;
         }
