@@ -1,7 +1,11 @@
 #include "bench/startup/probe_application.h"
 
-#include <QApplication>
+#include <cstdio>
 
+#include <QApplication>
+#include <QMainWindow>
+
+#include "bench/startup/first_paint.h"
 #include "ui/window_fonts.h"
 
 namespace quillomat::bench {
@@ -11,6 +15,25 @@ void prepareApplication()
     QApplication::setApplicationName(QStringLiteral("Quillomat"));
     QApplication::setOrganizationName(QStringLiteral("Tavrin"));
     quillomat::registerFontSubstitutes();
+}
+
+int runWindowOfArgumentSize(int argc, char* argv[], const std::function<void(QMainWindow&)>& fill)
+{
+    QApplication app(argc, argv);
+    int width = 0;
+    int height = 0;
+    if (argc != 2 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+        std::fprintf(stderr, "usage: %s <width>x<height>\n", argv[0]);
+        return 2;
+    }
+    prepareApplication();
+
+    QMainWindow window;
+    fill(window);
+    window.resize(width, height);
+    exitAfterFirstPaint(window);
+    window.show();
+    return QApplication::exec();
 }
 
 } // namespace quillomat::bench

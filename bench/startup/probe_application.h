@@ -1,9 +1,19 @@
-// What the program sets up before it builds its window, shared by both start-up probes.
+// What the program sets up before it builds its window, shared by the start-up probes, and the
+// start of the windows that stand beside the calculator's at the size the harness passes them.
 #pragma once
+
+#include <functional>
+
+class QMainWindow;
 
 namespace quillomat::bench {
 
 // The application's identity and the font substitutes, as the program sets them at start.
 void prepareApplication();
+
+// Starts the application as the calculator's probe does, lets fill give an empty QMainWindow its
+// contents, shows it at the size of the one argument "<width>x<height>" and runs until its first
+// frame is painted. Status 2 after a usage note when the argument is not a size.
+int runWindowOfArgumentSize(int argc, char* argv[], const std::function<void(QMainWindow&)>& fill);
 
 } // namespace quillomat::bench

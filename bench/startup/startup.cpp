@@ -2,8 +2,10 @@
 // each run starts a probe program and times it from just before the start to the moment the probe
 // reports its first painted frame (the probe then ends at once); the peak resident memory is the
 // child's own, from wait4. The window is measured beside an empty QMainWindow of the same size,
-// started the same way: the floor that the toolkit sets. Runs alternate between the two, so that
-// a busy moment of the machine falls on both alike. Medians, then the ratios ours/empty last.
+// started the same way: the floor that the toolkit sets. A third probe, for information, is that
+// empty window with one label and a menu bar item: the floor for any window that shows text, which
+// starts the font system. Runs take turns in an order that changes every round, so that a busy
+// moment of the machine falls on all alike. Medians, then the ratios ours/empty last.
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -185,38 +187,47 @@ const char* verdict(double ratio, double target)
 int main(int argc, char* argv[])
 {
     const int runs = parseRuns(argc, argv);
-    // Both probes draw into memory: no display is needed and none is touched.
+    // The probes draw into memory: no display is needed and none is touched.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     try {
         Probe ours{"Form1", besideThisProgram("startup_form1_probe"), {}, {}};
         // A first start of each fills the disk and font caches; it also tells the window's size.
         const Sample first = runOnce(ours);
-        Probe empty{"empty QMainWindow", besideThisProgram("startup_empty_probe"),
-            {std::to_string(first.width) + "x" + std::to_string(first.height)}, {}};
+        const std::string size = std::to_string(first.width) + "x" + std::to_string(first.height);
+        Probe empty{"empty QMainWindow", besideThisProgram("startup_empty_probe"), {size}, {}};
+        Probe textFloor{"text floor", besideThisProgram("startup_text_floor_probe"), {size}, {}};
         runOnce(empty);
+        runOnce(textFloor);
 
+        const std::array<Probe*, 3> probes{&ours, &empty, &textFloor};
         for (int run = 0; run < runs; ++run) {
-            // Alternate which goes first, so that neither always follows the other's exit.
-            Probe& a = run % 2 == 0 ? ours : empty;
-            Probe& b = run % 2 == 0 ? empty : ours;
-            a.samples.push_back(runOnce(a));
-            b.samples.push_back(runOnce(b));
+            // Rotate which goes first, so that none always follows the same one's exit.
+            for (std::size_t turn = 0; turn < probes.size(); ++turn) {
+                Probe& probe = *probes[(turn + static_cast<std::size_t>(run)) % probes.size()];
+                probe.samples.push_back(runOnce(probe));
+            }
         }
 
         std::printf("Start-up to the first painted frame, offscreen platform, %d runs each, medians\n", runs);
         std::printf("(window %d x %d logical pixels)\n\n", first.width, first.height);
         std::printf("%-20s %12s %18s\n", "", "time (ms)", "peak memory (MiB)");
-        for (const Probe* probe : {&ours, &empty}) {
+        for (const Probe* probe : probes) {
             std::printf("%-20s %12.1f %18.1f\n", probe->name, medianOf(*probe, &Sample::milliseconds),
                 medianOf(*probe, &Sample::peakMebibytes));
         }
-        const double timeRatio
-            = medianOf(ours, &Sample::milliseconds) / medianOf(empty, &Sample::milliseconds);
-        const double memoryRatio
-            = medianOf(ours, &Sample::peakMebibytes) / medianOf(empty, &Sample::peakMebibytes);
+        const auto ratio = [](const Probe& a, const Probe& b, double Sample::*field) {
+            return medianOf(a, field) / medianOf(b, field);
+        };
+        std::printf("(text floor: the empty window with one label and a menu bar item)\n\n");
+        std::printf("for information, text floor/empty: time %.3f, peak memory %.3f; "
+                    "ours/text floor: time %.3f, peak memory %.3f\n",
+            ratio(textFloor, empty, &Sample::milliseconds), ratio(textFloor, empty, &Sample::peakMebibytes),
+            ratio(ours, textFloor, &Sample::milliseconds), ratio(ours, textFloor, &Sample::peakMebibytes));
+        const double timeRatio = ratio(ours, empty, &Sample::milliseconds);
+        const double memoryRatio = ratio(ours, empty, &Sample::peakMebibytes);
         std::printf(
-            "\nratio ours/empty: time %.3f (target <= %.2f, %s), peak memory %.3f (target <= %.2f, %s)\n",
+            "ratio ours/empty: time %.3f (target <= %.2f, %s), peak memory %.3f (target <= %.2f, %s)\n",
             timeRatio, kTimeTarget, verdict(timeRatio, kTimeTarget), memoryRatio, kMemoryTarget,
             verdict(memoryRatio, kMemoryTarget));
     } catch (const std::exception& error) {
