@@ -1,5 +1,7 @@
 #include "ui/clickable_picture.h"
 
+#include <utility>
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -25,9 +27,9 @@ QImage readPicture(const QString& resource)
     return reader.read();
 }
 
-ClickablePicture::ClickablePicture(const QString& resource, QWidget* parent)
+ClickablePicture::ClickablePicture(QString resource, QWidget* parent)
     : QLabel(parent)
-    , m_resource(resource)
+    , m_resource(std::move(resource))
 {
 }
 
@@ -56,7 +58,7 @@ const QPixmap& ClickablePicture::shown() const
     return m_shown;
 }
 
-void ClickablePicture::paintEvent(QPaintEvent*)
+void ClickablePicture::paintEvent(QPaintEvent* /*event*/)
 {
     const QPixmap& picture = shown();
     if (picture.isNull()) {

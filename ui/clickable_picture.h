@@ -17,10 +17,10 @@ class ClickablePicture : public QLabel {
 
 public:
     // resource: ":/assets/share.png"; ":/assets/share@2x.png" is used beside it where present.
-    explicit ClickablePicture(const QString& resource, QWidget* parent = nullptr);
+    explicit ClickablePicture(QString resource, QWidget* parent = nullptr);
 
     // Whether the file for the current screen reads as a picture (reading it if not yet done).
-    bool hasPicture() const { return !shown().isNull(); }
+    [[nodiscard]] bool hasPicture() const { return !shown().isNull(); }
 
 signals:
     void clicked();

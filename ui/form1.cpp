@@ -36,7 +36,7 @@ std::size_t slotOf(FieldId field)
 // manager does at once, but the offscreen platform, for one, never does.
 class WindowIconEngine final : public QIconEngine {
 public:
-    QIconEngine* clone() const override { return new WindowIconEngine(*this); }
+    [[nodiscard]] QIconEngine* clone() const override { return new WindowIconEngine(*this); }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {

@@ -20,11 +20,11 @@ public:
     explicit Form1(FormServices services = FormServices::system(), QWidget* parent = nullptr);
 
     // The field's text as UTF-8.
-    std::string read(FieldId field) const override;
+    [[nodiscard]] std::string read(FieldId field) const override;
     // Replaces the field's text; the window shows it as soon as the running command returns.
     void write(FieldId field, std::string_view text) override;
 
-    const FormServices& services() const { return m_services; }
+    [[nodiscard]] const FormServices& services() const { return m_services; }
 
 private:
     FormServices m_services;

@@ -18,7 +18,7 @@ GroupFrame::GroupFrame(const QString& caption, const QColor& captionColor, QWidg
 {
 }
 
-void GroupFrame::paintEvent(QPaintEvent*)
+void GroupFrame::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();

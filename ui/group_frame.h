@@ -15,7 +15,7 @@ class GroupFrame : public QGroupBox {
 public:
     GroupFrame(const QString& caption, const QColor& captionColor, QWidget* parent = nullptr);
 
-    QColor captionColor() const { return m_captionColor; }
+    [[nodiscard]] QColor captionColor() const { return m_captionColor; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,8 @@
 // they line the "=" signs up in the window's own font.
 #include "ui/layout_tables.h"
 
+#include <algorithm>
+
 namespace quillomat::layout {
 
 namespace {
@@ -133,12 +135,7 @@ constexpr bool wholePixels(const TwipRect& rect)
 
 template <typename Table> constexpr bool wholePixelRects(const Table& table)
 {
-    for (const auto& item : table) {
-        if (!wholePixels(item.rect)) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(table, [](const auto& item) { return wholePixels(item.rect); });
 }
 
 constexpr bool wholePixelRows()

@@ -67,7 +67,10 @@ struct Row {
     std::array<RowElement, kMaxElements> elementSlots;
     std::size_t count;
 
-    constexpr std::span<const RowElement> elements() const { return {elementSlots.data(), count}; }
+    [[nodiscard]] constexpr std::span<const RowElement> elements() const
+    {
+        return {elementSlots.data(), count};
+    }
 };
 
 struct SideButton {

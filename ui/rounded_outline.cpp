@@ -14,7 +14,7 @@ RoundedOutline::RoundedOutline(const QColor& color, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void RoundedOutline::paintEvent(QPaintEvent*)
+void RoundedOutline::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -12,7 +12,7 @@ class RoundedOutline : public QWidget {
 public:
     RoundedOutline(const QColor& color, QWidget* parent = nullptr);
 
-    QColor color() const { return m_color; }
+    [[nodiscard]] QColor color() const { return m_color; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
