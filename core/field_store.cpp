@@ -4,15 +4,6 @@
 
 namespace quillomat {
 
-namespace {
-
-std::size_t slotOf(FieldId field)
-{
-    return static_cast<std::size_t>(fieldNumber(field)) - 1;
-}
-
-} // namespace
-
 FieldId fieldFromNumber(int number)
 {
     if (number < 1 || number > kFieldCount) {
@@ -28,12 +19,12 @@ std::string fieldName(FieldId field)
 
 std::string MemoryFieldStore::read(FieldId field) const
 {
-    return m_texts.at(slotOf(field));
+    return m_texts.at(fieldIndex(field));
 }
 
 void MemoryFieldStore::write(FieldId field, std::string_view text)
 {
-    m_texts.at(slotOf(field)) = text;
+    m_texts.at(fieldIndex(field)) = text;
 }
 
 } // namespace quillomat

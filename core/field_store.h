@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ enum class FieldId : int {
 constexpr int fieldNumber(FieldId field)
 {
     return static_cast<int>(field);
+}
+
+// Text1 is 0: the field's place in an array of the 71 fields.
+constexpr std::size_t fieldIndex(FieldId field)
+{
+    return static_cast<std::size_t>(fieldNumber(field)) - 1;
 }
 
 // FieldId for 1..71; throws std::out_of_range otherwise.

@@ -27,11 +27,6 @@ namespace quillomat {
 
 namespace {
 
-std::size_t slotOf(FieldId field)
-{
-    return static_cast<std::size_t>(fieldNumber(field)) - 1;
-}
-
 // The window's icon, read from its two files only when something first asks for it: a window
 // manager does at once, but the offscreen platform, for one, never does.
 class WindowIconEngine final : public QIconEngine {
@@ -114,12 +109,12 @@ Form1::Form1(FormServices services, QWidget* parent)
 
 std::string Form1::read(FieldId field) const
 {
-    return m_fields.at(slotOf(field))->text().toStdString();
+    return m_fields.at(fieldIndex(field))->text().toStdString();
 }
 
 void Form1::write(FieldId field, std::string_view text)
 {
-    QLineEdit* edit = m_fields.at(slotOf(field));
+    QLineEdit* edit = m_fields.at(fieldIndex(field));
     edit->setText(toQString(text));
     // Show the start, sign and leading digits, of a result longer than the field is wide.
     edit->setCursorPosition(0);

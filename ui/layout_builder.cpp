@@ -109,7 +109,7 @@ private:
     void addField(const RowElement& element)
     {
         const bool isInput = m_lastField == nullptr;
-        QLineEdit*& slot = m_fields.at(static_cast<std::size_t>(fieldNumber(element.field)) - 1);
+        QLineEdit*& slot = m_fields.at(fieldIndex(element.field));
         if (slot != nullptr) {
             throw std::logic_error("the layout places " + fieldName(element.field) + " twice");
         }

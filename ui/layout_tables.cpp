@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "ui/link_addresses.h"
+
 namespace quillomat::layout {
 
 namespace {

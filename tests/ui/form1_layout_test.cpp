@@ -20,6 +20,7 @@
 #include "ui/clickable_picture.h"
 #include "ui/form1.h"
 #include "ui/group_frame.h"
+#include "ui/link_addresses.h"
 #include "ui/window_fonts.h"
 
 using namespace quillomat;
