@@ -78,6 +78,11 @@ void describeForAssistiveTools(QWidget& window)
     for (const layout::SideButton& button : layout::sideButtons()) {
         tabOrder.push_back(&named[button.name]);
     }
+    for (const layout::Picture& picture : layout::pictures()) {
+        if (picture.role == layout::PictureRole::Button) {
+            tabOrder.push_back(&named[picture.name]);
+        }
+    }
 
     for (std::size_t index = 1; index < tabOrder.size(); ++index) {
         QWidget::setTabOrder(tabOrder[index - 1], tabOrder[index]);

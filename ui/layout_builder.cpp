@@ -13,6 +13,7 @@
 #include "ui/clickable_picture.h"
 #include "ui/group_frame.h"
 #include "ui/layout_tables.h"
+#include "ui/picture_button.h"
 #include "ui/qt_text.h"
 #include "ui/rounded_outline.h"
 #include "ui/window_fonts.h"
@@ -208,7 +209,9 @@ FieldWidgets buildLayout(QWidget& central)
     }
 
     for (const Picture& picture : pictures()) {
-        auto* widget = new ClickablePicture(toQString(picture.resource), &central);
+        QWidget* widget = picture.role == PictureRole::Button
+            ? static_cast<QWidget*>(new PictureButton(toQString(picture.resource), &central))
+            : new ClickablePicture(toQString(picture.resource), &central);
         widget->setObjectName(toQString(picture.name));
         widget->setAccessibleName(toQString(picture.accessibleName));
         widget->setGeometry(toPixels(picture.rect));

@@ -92,11 +92,17 @@ struct TextLabel {
     TextStyle style;
 };
 
+enum class PictureRole {
+    Decoration, // seen, never focused
+    Button, // a push button with the picture as its face, in the tab order after the side buttons
+};
+
 struct Picture {
     std::string_view name;
     std::string_view resource; // the 1x PNG; an "@2x" twin beside it serves high-DPI screens
     std::string_view accessibleName;
     TwipRect rect;
+    PictureRole role;
 };
 
 struct MenuItem {

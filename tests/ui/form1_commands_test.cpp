@@ -6,7 +6,10 @@
 #include <stdexcept>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,7 +18,6 @@
 #include <QTimer>
 
 #include "core/conversions.h"
-#include "ui/clickable_picture.h"
 #include "ui/error_messages.h"
 #include "ui/form1.h"
 #include "ui/web_links.h"
@@ -104,9 +106,6 @@ void click(Form1& form, const QString& name)
         return;
     }
     QWidget* widget = form.findChild<QAbstractButton*>(name);
-    if (widget == nullptr) {
-        widget = form.findChild<ClickablePicture*>(name);
-    }
     QVERIFY2(widget != nullptr, qPrintable(name));
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
@@ -410,6 +409,55 @@ private slots:
         QCOMPARE(m_recorder.opened, QList<QUrl>({address, address}));
 
         QCOMPARE(snapshot(*m_form), before);
+        QCOMPARE(m_recorder.texts(), QStringList{});
+    }
+
+    // The share picture without a mouse: from the keyboard once Tab has reached it, and through
+    // the Press action that a screen reader offers.
+    void sharePictureOpensItsLinkWithoutTheMouse_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"Space", "Return", "keypad Enter", "Press action"}) {
+            QTest::newRow(how) << how;
+        }
+    }
+
+    void sharePictureOpensItsLinkWithoutTheMouse()
+    {
+        QFETCH(QString, how);
+        const QUrl address = targetOf(QStringLiteral("Image3")).address;
+        buildForm();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        auto* share = m_form->findChild<QAbstractButton*>(QStringLiteral("Image3"));
+        QVERIFY(share != nullptr);
+        auto* exit = m_form->findChild<QWidget*>(QStringLiteral("CmdExit"));
+        exit->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), exit);
+        QTest::keyClick(exit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), share);
+
+        if (how == QLatin1String("Press action")) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(share);
+            QVERIFY(accessible != nullptr);
+            QCOMPARE(accessible->role(), QAccessible::PushButton);
+            QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Share on Weibo"));
+            QAccessibleActionInterface* actions = accessible->actionInterface();
+            QVERIFY(actions != nullptr);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            actions->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            const Qt::Key key = how == QLatin1String("Space") ? Qt::Key_Space
+                : how == QLatin1String("Return")              ? Qt::Key_Return
+                                                              : Qt::Key_Enter;
+            const Qt::KeyboardModifiers modifiers
+                = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::KeyboardModifiers();
+            QTest::keyClick(share, key, modifiers);
+        }
+        // A press through a tool shows the button down for a moment before it clicks.
+        QTRY_COMPARE(m_recorder.opened, QList<QUrl>{address});
+        QTest::qWait(50);
+        QCOMPARE(m_recorder.opened, QList<QUrl>{address});
         QCOMPARE(m_recorder.texts(), QStringList{});
     }
 

@@ -21,6 +21,7 @@
 #include "ui/form1.h"
 #include "ui/group_frame.h"
 #include "ui/link_addresses.h"
+#include "ui/picture_button.h"
 #include "ui/window_fonts.h"
 
 using namespace quillomat;
@@ -555,9 +556,12 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, rect);
-        auto* picture = only<ClickablePicture>(name);
+        auto* picture = only<QWidget>(name);
         QVERIFY(picture);
-        QVERIFY(picture->hasPicture());
+        auto* decoration = qobject_cast<ClickablePicture*>(picture);
+        auto* button = qobject_cast<PictureButton*>(picture);
+        QVERIFY(decoration != nullptr || button != nullptr);
+        QVERIFY(decoration != nullptr ? decoration->hasPicture() : button->hasPicture());
         QVERIFY(picture->isVisible());
         QCOMPARE(inCentral(*picture), rect);
         QCOMPARE(picture->cursor().shape(), Qt::ArrowCursor);
@@ -590,9 +594,9 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(QPoint, release);
         QFETCH(int, clicks);
-        auto* share = only<ClickablePicture>(QStringLiteral("Image3"));
+        auto* share = only<PictureButton>(QStringLiteral("Image3"));
         QVERIFY(share);
-        QSignalSpy spy(share, &ClickablePicture::clicked);
+        QSignalSpy spy(share, &PictureButton::clicked);
         QTest::mousePress(share, button, {}, QPoint(70, 16));
         QTest::mouseRelease(share, button, {}, release);
         QCOMPARE(spy.count(), clicks);
@@ -701,7 +705,7 @@ private slots:
     }
 
     // Tab walks the screen: left column top to bottom, then the right; in a row the input, its
-    // Convert button, then its outputs; then the side buttons.
+    // Convert button, then its outputs; then the side buttons and the share picture.
     void tabOrder()
     {
         QStringList expected;
@@ -719,7 +723,8 @@ private slots:
         }
         expected << "CmdRESET"
                  << "Command1"
-                 << "CmdExit";
+                 << "CmdExit"
+                 << "Image3";
 
         QWidget* first = only<QWidget>(expected.front());
         first->setFocus(Qt::TabFocusReason);
