@@ -1,14 +1,41 @@
-// Starts the calculator: the application's identity, the fonts, the window and the event loop.
+// Starts the calculator: the command line, the display, the application's identity, the fonts, the
+// window and the event loop.
 #include <QApplication>
 
+#include "app/command_line.h"
+#include "app/console_output.h"
+#include "app/display_check.h"
+#include "app/platform_start_guard.h"
 #include "app/version.h"
 #include "ui/form1.h"
 #include "ui/window_fonts.h"
 
 int main(int argc, char* argv[])
 {
-    // Qt's own options (-platform, -style) are Qt's; the program takes none of its own.
+    // Before Qt opens a display: --help and --version need none. Qt's own options stay in argv.
+    const quillomat::CommandLine commandLine
+        = quillomat::parseCommandLine(quillomat::argumentsOf(argc, argv));
+    switch (commandLine.action) {
+    case quillomat::CommandLine::Action::Help:
+        quillomat::writeOutput(quillomat::helpText());
+        return 0;
+    case quillomat::CommandLine::Action::Version:
+        quillomat::writeOutput(quillomat::versionText());
+        return 0;
+    case quillomat::CommandLine::Action::Error:
+        quillomat::writeError(commandLine.error);
+        return quillomat::kUsageStatus;
+    case quillomat::CommandLine::Action::Run:
+        break;
+    }
+    if (const auto problem = quillomat::displayProblem(quillomat::currentDisplayEnvironment(commandLine))) {
+        quillomat::writeError(*problem);
+        return quillomat::kNoDisplayStatus;
+    }
+
+    quillomat::PlatformStartGuard guard;
     QApplication app(argc, argv);
+    guard.started();
     QApplication::setApplicationName(QStringLiteral("Quillomat"));
     QApplication::setApplicationVersion(QString::fromLatin1(quillomat::build::kVersionText));
     QApplication::setOrganizationName(QStringLiteral("Tavrin"));

@@ -1,0 +1,140 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+
+#include "app/version.h"
+
+namespace quillomat {
+
+namespace {
+
+// Qt's own options, which QApplication reads and takes away from the command line: the names, and
+// whether each takes a value. Unlisted, Qt would have them refused here as unknown.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+
+// clang-format off
+constexpr QtOption kQtOptions[] = {
+    // every platform
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true}, {"qwindowtitle", true}, {"title", true},
+    {"qwindowicon", true}, {"icon", true}, {"session", true}, {"qmljsdebugger", true},
+    {"reverse", false}, {"testability", false},
+    // the widgets
+    {"style", true}, {"stylesheet", true}, {"widgetcount", false},
+    // the X11 platform
+    {"display", true}, {"name", true}, {"visual", true}, {"nograb", false}, {"dograb", false},
+};
+// clang-format on
+
+// The first argument that names option (spelt -option, --option or with "=value"), as typed.
+QString asTyped(const QStringList& arguments, const QString& option)
+{
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        const QString& argument = arguments[index];
+        qsizetype dashes = 0;
+        while (dashes < argument.size() && dashes < 2 && argument[dashes] == QLatin1Char('-')) {
+            ++dashes;
+        }
+        if (dashes > 0 && argument.mid(dashes).section(QLatin1Char('='), 0, 0) == option) {
+            return argument;
+        }
+    }
+    return QLatin1Char('-') + option;
+}
+
+CommandLine refused(const QString& what)
+{
+    CommandLine result;
+    result.action = CommandLine::Action::Error;
+    result.error = QStringLiteral("quillomat: %1; see quillomat --help").arg(what);
+    return result;
+}
+
+} // namespace
+
+QStringList argumentsOf(int argc, const char* const argv[])
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int index = 0; index < argc; ++index) {
+        arguments << QString::fromLocal8Bit(argv[index]);
+    }
+    return arguments;
+}
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options are words with one dash ("-platform"), so ours are read the same way: "-v" is
+    // the option v, never the letters of a group.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        parser.addOption(option);
+    }
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            return refused(QStringLiteral("unknown option '%1'").arg(asTyped(arguments, unknown.front())));
+        }
+        // A Qt option without its value: "Missing value after '-platform'."
+        QString text = parser.errorText();
+        if (!text.isEmpty()) {
+            text[0] = text[0].toLower();
+        }
+        if (text.endsWith(QLatin1Char('.'))) {
+            text.chop(1);
+        }
+        return refused(text);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return refused(QStringLiteral("unexpected argument '%1' (the program takes none)")
+                           .arg(parser.positionalArguments().front()));
+    }
+
+    CommandLine result;
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::Help;
+    } else if (parser.isSet(version)) {
+        result.action = CommandLine::Action::Version;
+    }
+    result.platform = parser.value(QStringLiteral("platform"));
+    result.displayNamed = parser.isSet(QStringLiteral("display"));
+    result.platformPluginPath = parser.value(QStringLiteral("platformpluginpath"));
+    return result;
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: quillomat [Qt options]\n"
+        "\n"
+        "Quillomat is a calculator for the unit conversions of oil and gas work: area, mass,\n"
+        "temperature, pressure, permeability, density, length, volume, and oil and gas output.\n"
+        "It opens one window; type a number into a row's first field and click Convert.\n"
+        "It takes no arguments and reads no files.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help       print this help and exit\n"
+        "  -v, --version    print the version and exit\n"
+        "\n"
+        "Qt's own options, such as -platform xcb or -style Fusion, go to Qt.\n");
+}
+
+QString versionText()
+{
+    return QStringLiteral("quillomat %1\n").arg(QString::fromLatin1(build::kVersionText));
+}
+
+} // namespace quillomat
