@@ -1,20 +1,12 @@
 #!/usr/bin/env bash
 # Builds the .deb from the build tree into a scratch directory and checks what apt would see: the
-# name, the version, the runtime Qt libraries and the fonts among its dependencies, and the files.
+# name, the version, the runtime Qt libraries, Qt's Wayland plugin and the fonts among its
+# dependencies, and the files.
 # Usage: deb_package_test.sh <build dir> <application id> <version>
 set -euo pipefail
 source "$(dirname "$0")/package_checks.sh"
 
-if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1; then
-    cat "$scratch/cpack.log"
-    fail "cpack could not build the .deb"
-    exit 1
-fi
-deb="$scratch/quillomat_${version}_$(dpkg --print-architecture).deb"
-if [ ! -f "$deb" ]; then
-    fail "no $(basename "$deb"); cpack made: $(cd "$scratch" && ls ./*.deb 2>/dev/null)"
-    exit 1
-fi
+build_deb || exit 1
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = quillomat ] || fail "package name is $(field Package)"
@@ -22,7 +14,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 
 # One dependency a line, without its version constraint.
 depends=$(field Depends | tr ',' '\n' | sed -e 's/^ *//' -e 's/ .*//')
-for package in libqt6widgets6 libqt6gui6 libqt6core6 \
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-wayland \
     fonts-crosextra-carlito fonts-wqy-microhei fonts-dejavu-core; do
     grep -q -x "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done

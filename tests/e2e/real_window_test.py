@@ -2,7 +2,8 @@
 """Drives the real quillomat program in an X server of its own, only as a person would: it finds
 the window by its title, clicks into fields at their places on screen, types, clicks Convert,
 copies results with Ctrl+A, Ctrl+C and reads them from the clipboard, dismisses the error box with
-Enter, resets, and leaves through the Exit item of the menu bar.
+Enter, resets, and leaves through the Exit item of the menu bar. Given a build tree, it also installs
+it and checks that the installed desktop entry names the window's class (StartupWMClass).
 
 Positions come from the window's layout in twips (15 twips make one pixel at 96 DPI): the central
 area starts right below the menu bar, group positions are relative to the central area, element
@@ -364,6 +365,35 @@ def contrast(pixel, background):
     return sum(abs(a - b) for a, b in zip(pixel, background))
 
 
+def installed_desktop_entry(build_dir, scratch):
+    """Installs the build as a package would, into scratch, and returns its desktop entry's path."""
+    root = os.path.join(scratch, "installed")
+    subprocess.run(["cmake", "--install", build_dir, "--prefix", "/usr"], env=dict(os.environ, DESTDIR=root),
+                   check=True, stdout=subprocess.DEVNULL, timeout=WAIT_SECONDS)
+    applications = os.path.join(root, "usr", "share", "applications")
+    entries = [name for name in os.listdir(applications) if name.endswith(".desktop")]
+    if len(entries) != 1:
+        raise Failure(f"expected one installed desktop entry, found {entries}")
+    return os.path.join(applications, entries[0])
+
+
+def launcher_mismatches(desktop, window, desktop_entry):
+    """A dock matches a running window to its launcher by the class of WM_CLASS, which the
+    desktop entry names in StartupWMClass."""
+    with open(desktop_entry, encoding="utf-8") as entry:
+        named = [line.split("=", 1)[1].strip() for line in entry if line.startswith("StartupWMClass=")]
+    # WM_CLASS(STRING) = "quillomat", "Quillomat": the instance, then the class.
+    shown = desktop.run("xprop", "-id", window, "WM_CLASS").stdout.decode()
+    match = re.search(r'=\s*"([^"]*)",\s*"([^"]*)"', shown)
+    if not match:
+        return [f"the window has no WM_CLASS: {shown.strip()!r}"]
+    if named != [match.group(2)]:
+        return [f"{os.path.basename(desktop_entry)} names StartupWMClass {named}, the window's class is "
+                f"{match.group(2)!r}"]
+    print(f"WM_CLASS {match.group(1)!r}, {match.group(2)!r} matches StartupWMClass of the installed entry")
+    return []
+
+
 def application_env(x_env, scratch):
     env = dict(os.environ, **x_env)
     # Nothing of a desktop session the test may run inside: no Wayland, no session bus, no scaling.
@@ -380,14 +410,14 @@ def application_env(x_env, scratch):
     return env
 
 
-def drive(app, out_dir, scratch, x_env):
+def drive(app, out_dir, scratch, x_env, desktop_entry=None):
     desktop = Desktop(x_env)
     log_path = os.path.join(out_dir, "quillomat-e2e.log")
     with open(log_path, "wb") as log:
         process = subprocess.Popen([app], env=application_env(x_env, scratch), stdout=log, stderr=log,
                                    preexec_fn=end_with_parent)
     try:
-        return run_session(desktop, process, out_dir, scratch)
+        return run_session(desktop, process, out_dir, scratch, desktop_entry)
     except Failure:
         # What the screen showed when it went wrong, for whoever reads the failure.
         desktop.run("import", "-window", "root", os.path.join(out_dir, "quillomat-e2e-failure.png"), check=False)
@@ -402,9 +432,11 @@ def drive(app, out_dir, scratch, x_env):
             print(f"--- output of quillomat ({log_path}) ---\n{output}")
 
 
-def run_session(desktop, process, out_dir, scratch):
+def run_session(desktop, process, out_dir, scratch, desktop_entry=None):
     failures = []
     window = desktop.wait_for_window(WINDOW_TITLE)
+    if desktop_entry:
+        failures += launcher_mismatches(desktop, window, desktop_entry)
     calculator = Calculator(desktop, window)
 
     # The client area: the central area of the start size plus the menu bar above it.
@@ -466,13 +498,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--app", required=True, help="the quillomat program to drive")
     parser.add_argument("--out-dir", required=True, help="where the screenshots and the program's output go")
+    parser.add_argument("--install-from", help="a build tree: install it and check its desktop entry against the window")
     args = parser.parse_args()
     os.makedirs(args.out_dir, exist_ok=True)
 
     if shutil.which("Xvfb") is None:
         print("SKIPPED: Xvfb is not installed, so no X server can be started (scripts/install-deps installs it)")
         return SKIPPED
-    missing = [tool for tool in ("xauth", "xdotool", "xclip", "import") if shutil.which(tool) is None]
+    missing = [tool for tool in ("xauth", "xdotool", "xclip", "import", "xprop") if shutil.which(tool) is None]
     if missing:
         print(f"FAILED: missing {', '.join(missing)} (scripts/install-deps installs them)")
         return 1
@@ -484,8 +517,9 @@ def main():
             print(f"SKIPPED: no X server could be started: {problem}")
             return SKIPPED
         try:
-            failures = drive(args.app, args.out_dir, scratch, server.env)
-        except (Failure, subprocess.TimeoutExpired) as error:
+            desktop_entry = installed_desktop_entry(args.install_from, scratch) if args.install_from else None
+            failures = drive(args.app, args.out_dir, scratch, server.env, desktop_entry)
+        except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
             failures = [str(error)]
         finally:
             server.stop()
