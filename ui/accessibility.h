@@ -6,7 +6,8 @@ class QWidget;
 
 namespace quillomat {
 
-// window holds the built layout: the fields Text1 .. Text71, the Convert buttons and the side buttons.
+// window holds the built layout: the fields Text1 .. Text71, the Convert buttons, the side buttons
+// and the picture buttons.
 void describeForAssistiveTools(QWidget& window);
 
 } // namespace quillomat
