@@ -6,8 +6,10 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <span>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "core/number_text.h"
 
@@ -42,27 +44,157 @@ std::string_view trimBlanks(std::string_view text)
     return text;
 }
 
-bool isDigit(char c)
+// What people type for a separator on their keyboards. Read only where it cannot be taken for the
+// other separator: under de_CH "'" groups, but a locale whose decimal separator is "'" would lose it.
+struct LookAlike {
+    std::string_view separator;
+    std::array<std::string_view, 2> typed;
+};
+constexpr std::array kLookAlikes{
+    LookAlike{"\u066B", {".", ""}}, // Arabic decimal separator
+    LookAlike{"\u066C", {",", ""}}, // Arabic thousands separator
+    LookAlike{"\u2019", {"'", ""}}, // the Swiss group apostrophe
+    LookAlike{kNoBreakSpace, {kNarrowNoBreakSpace, " "}},
+    LookAlike{kNarrowNoBreakSpace, {kNoBreakSpace, " "}},
+};
+
+// One separator as it may be written: its own spelling first, then its look-alikes.
+class Spellings {
+public:
+    explicit Spellings(std::string_view own)
+    {
+        if (own.empty()) {
+            return;
+        }
+        add(own);
+        for (const LookAlike& lookAlike : kLookAlikes) {
+            if (lookAlike.separator == own) {
+                for (std::string_view typed : lookAlike.typed) {
+                    if (!typed.empty()) {
+                        add(typed);
+                    }
+                }
+            }
+        }
+    }
+
+    [[nodiscard]] bool contains(std::string_view spelling) const
+    {
+        for (std::size_t i = 0; i < m_count; ++i) {
+            if (m_items[i] == spelling) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Keeps the own spelling and the look-alikes that other cannot be written as.
+    [[nodiscard]] Spellings without(const Spellings& other) const
+    {
+        Spellings kept;
+        for (std::size_t i = 0; i < m_count; ++i) {
+            if (i == 0 || !other.contains(m_items[i])) {
+                kept.add(m_items[i]);
+            }
+        }
+        return kept;
+    }
+
+    [[nodiscard]] std::span<const std::string_view> items() const { return {m_items.data(), m_count}; }
+
+private:
+    Spellings() = default;
+    void add(std::string_view spelling) { m_items.at(m_count++) = spelling; }
+
+    std::array<std::string_view, 3> m_items{};
+    std::size_t m_count = 0;
+};
+
+void appendUtf8(char32_t codePoint, std::string& out)
 {
-    return c >= '0' && c <= '9';
+    const auto byte = [](char32_t bits) { return static_cast<char>(static_cast<unsigned char>(bits)); };
+    if (codePoint < 0x80) {
+        out += byte(codePoint);
+    } else if (codePoint < 0x800) {
+        out += byte(0xC0 | (codePoint >> 6));
+        out += byte(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += byte(0xE0 | (codePoint >> 12));
+        out += byte(0x80 | ((codePoint >> 6) & 0x3F));
+        out += byte(0x80 | (codePoint & 0x3F));
+    } else {
+        out += byte(0xF0 | (codePoint >> 18));
+        out += byte(0x80 | ((codePoint >> 12) & 0x3F));
+        out += byte(0x80 | ((codePoint >> 6) & 0x3F));
+        out += byte(0x80 | (codePoint & 0x3F));
+    }
 }
 
-// Walks the trimmed text once, front to back.
+// The locale's ten digits in UTF-8; none when its digits are the ASCII ones (or no valid block).
+class LocaleDigits {
+public:
+    explicit LocaleDigits(char32_t zero)
+    {
+        constexpr char32_t lastCodePoint = 0x10FFFF;
+        if (zero < 0x80 || zero > lastCodePoint - 9) {
+            return;
+        }
+        for (std::size_t digit = 0; digit < m_digits.size(); ++digit) {
+            appendUtf8(zero + static_cast<char32_t>(digit), m_digits.at(digit));
+        }
+        m_present = true;
+    }
+
+    // The value ('0' to '9') of the locale digit at the front of text and its length in bytes,
+    // or a length of 0.
+    [[nodiscard]] std::pair<char, std::size_t> at(std::string_view text) const
+    {
+        if (m_present && !text.empty() && static_cast<unsigned char>(text.front()) >= 0x80) {
+            for (std::size_t digit = 0; digit < m_digits.size(); ++digit) {
+                if (text.starts_with(m_digits.at(digit))) {
+                    return {static_cast<char>('0' + digit), m_digits.at(digit).size()};
+                }
+            }
+        }
+        return {'0', 0};
+    }
+
+private:
+    std::array<std::string, 10> m_digits;
+    bool m_present = false;
+};
+
+// Walks the trimmed text once, front to back. Digits come as ASCII, whatever script they are
+// written in; a number written in two scripts is refused.
 class Scanner {
 public:
-    explicit Scanner(std::string_view text)
+    Scanner(std::string_view text, const LocaleDigits& localeDigits)
         : m_rest(text)
+        , m_localeDigits(localeDigits)
     {
     }
 
     [[nodiscard]] bool atEnd() const { return m_rest.empty(); }
-    [[nodiscard]] bool atDigit() const { return !m_rest.empty() && isDigit(m_rest.front()); }
-    char takeChar()
+    [[nodiscard]] bool atDigit() const { return isAsciiDigit() || m_localeDigits.at(m_rest).second > 0; }
+
+    // The digit at the front, as '0' to '9'. Call only atDigit().
+    char takeDigit()
     {
-        const char c = m_rest.front();
-        m_rest.remove_prefix(1);
-        return c;
+        const Script script = isAsciiDigit() ? Script::Ascii : Script::Locale;
+        if (m_script != Script::NotYet && m_script != script) {
+            failTypeMismatch();
+        }
+        m_script = script;
+        if (script == Script::Ascii) {
+            const char c = m_rest.front();
+            m_rest.remove_prefix(1);
+            return c;
+        }
+        const auto [value, length] = m_localeDigits.at(m_rest);
+        m_rest.remove_prefix(length);
+        return value;
     }
+
     bool take(std::string_view token)
     {
         if (token.empty() || !m_rest.starts_with(token)) {
@@ -72,8 +204,27 @@ public:
         return true;
     }
 
+    bool takeAny(const Spellings& spellings)
+    {
+        for (std::string_view spelling : spellings.items()) {
+            if (take(spelling)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
+    enum class Script { NotYet, Ascii, Locale };
+
+    [[nodiscard]] bool isAsciiDigit() const
+    {
+        return !m_rest.empty() && m_rest.front() >= '0' && m_rest.front() <= '9';
+    }
+
     std::string_view m_rest;
+    const LocaleDigits& m_localeDigits;
+    Script m_script = Script::NotYet;
 };
 
 // The plain form of the number and what is needed to tell overflow from underflow.
@@ -87,7 +238,7 @@ struct PlainNumber {
 
 void takeDigitInto(Scanner& scanner, PlainNumber& number, long long& digitIndex)
 {
-    const char c = scanner.takeChar();
+    const char c = scanner.takeDigit();
     if (c != '0' && number.firstNonZeroDigit < 0) {
         number.firstNonZeroDigit = digitIndex;
     }
@@ -95,22 +246,49 @@ void takeDigitInto(Scanner& scanner, PlainNumber& number, long long& digitIndex)
     number.text += c;
 }
 
-bool takeGroupSeparator(Scanner& scanner, const NumberConventions& conventions)
-{
-    if (scanner.take(conventions.groupSeparator)) {
-        return true;
+// The integer part's groups, checked as they end: the group next to the decimal separator has the
+// primary size, every other the secondary, and the first at most the secondary.
+class GroupChecker {
+public:
+    explicit GroupChecker(const NumberConventions& conventions)
+        : m_primary(conventions.primaryGroupSize)
+        , m_secondary(conventions.secondaryGroupSize)
+    {
     }
-    // Where a no-break space groups digits, users type an ordinary space ("1 000,5").
-    const bool noBreak
-        = conventions.groupSeparator == kNoBreakSpace || conventions.groupSeparator == kNarrowNoBreakSpace;
-    return noBreak && scanner.take(" ");
-}
+
+    [[nodiscard]] bool groupsAtAll() const { return m_primary > 0 && m_secondary > 0; }
+    void digit() { ++m_length; }
+
+    // A group separator; false when the group it ends has the wrong size.
+    bool separator()
+    {
+        const bool ok = m_groups == 0 ? m_length <= m_secondary : m_length == m_secondary;
+        ++m_groups;
+        m_length = 0;
+        return ok;
+    }
+
+    [[nodiscard]] bool endOk() const { return m_groups == 0 || m_length == m_primary; }
+
+private:
+    long long m_primary;
+    long long m_secondary;
+    long long m_groups = 0;
+    long long m_length = 0;
+};
 
 PlainNumber parsePlainNumber(std::string_view text, const NumberConventions& conventions)
 {
     PlainNumber number;
     number.text.reserve(text.size() + 1);
-    Scanner scanner(trimBlanks(text));
+    const LocaleDigits localeDigits(conventions.zeroDigit);
+    Scanner scanner(trimBlanks(text), localeDigits);
+
+    GroupChecker groups(conventions);
+    const Spellings decimalAsWritten(conventions.decimalSeparator);
+    const Spellings groupAsWritten(groups.groupsAtAll() ? conventions.groupSeparator : std::string_view());
+    const Spellings decimalSeparator = decimalAsWritten.without(groupAsWritten);
+    const Spellings groupSeparator = groupAsWritten.without(decimalAsWritten);
 
     if (scanner.take("-")) {
         number.negative = true;
@@ -119,33 +297,28 @@ PlainNumber parsePlainNumber(std::string_view text, const NumberConventions& con
         scanner.take("+");
     }
 
-    // Integer part: groups of exactly three digits after a first group of one to three.
+    // Integer part, with the group separator only between its digits.
     long long digitIndex = 0;
-    long long groupLength = 0;
-    bool grouped = false;
     for (;;) {
         if (scanner.atDigit()) {
             takeDigitInto(scanner, number, digitIndex);
-            ++groupLength;
+            groups.digit();
             continue;
         }
-        if (digitIndex > 0 && takeGroupSeparator(scanner, conventions)) {
-            const bool groupOk = grouped ? groupLength == 3 : groupLength <= 3;
-            if (!groupOk || !scanner.atDigit()) {
+        if (digitIndex > 0 && scanner.takeAny(groupSeparator)) {
+            if (!groups.separator() || !scanner.atDigit()) {
                 failTypeMismatch();
             }
-            grouped = true;
-            groupLength = 0;
             continue;
         }
         break;
     }
-    if (grouped && groupLength != 3) {
+    if (!groups.endOk()) {
         failTypeMismatch();
     }
     number.integerDigits = digitIndex;
 
-    if (scanner.take(conventions.decimalSeparator)) {
+    if (scanner.takeAny(decimalSeparator)) {
         number.text += '.';
         while (scanner.atDigit()) {
             takeDigitInto(scanner, number, digitIndex);
@@ -169,7 +342,7 @@ PlainNumber parsePlainNumber(std::string_view text, const NumberConventions& con
         }
         constexpr long long saturation = LLONG_MAX / 20;
         while (scanner.atDigit()) {
-            const char c = scanner.takeChar();
+            const char c = scanner.takeDigit();
             number.text += c;
             if (number.exponent < saturation) {
                 number.exponent = number.exponent * 10 + (c - '0');

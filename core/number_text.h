@@ -12,6 +12,13 @@ namespace quillomat {
 struct NumberConventions {
     std::string decimalSeparator = ".";
     std::string groupSeparator = ",";
+    // The locale's own zero; its nine successors are 1 to 9 (U+0660 for Arabic-Indic digits).
+    // ASCII digits are read under every locale.
+    char32_t zeroDigit = U'0';
+    // Digits in the group next to the decimal separator, and in each group further left:
+    // 3 and 3 for 1,234,567; 3 and 2 for the Indian 12,34,567.
+    int primaryGroupSize = 3;
+    int secondaryGroupSize = 3;
 };
 
 // A failed conversion: 13 (type mismatch) or 6 (overflow).
@@ -32,6 +39,9 @@ private:
 
 // Reads the whole text as one number under the given conventions. Throws ConversionError 13 when the
 // text is not a number and 6 when it lies beyond the double range. Correctly rounded.
+// Digits are ASCII or the locale's own, one or the other in a number. Beside each separator its
+// keyboard look-alike is read ("." for U+066B, "," for U+066C, "'" for U+2019, a space and the
+// other no-break space for U+00A0 or U+202F), unless the look-alike spells the other separator.
 double readInputNumber(std::string_view text, const NumberConventions& conventions);
 
 enum class Operation { Multiply, Divide };

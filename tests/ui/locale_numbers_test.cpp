@@ -1,0 +1,223 @@
+// The conventions the window derives from a QLocale, and a property over every locale Qt knows:
+// random values written by QLocale::toString(v, 'f', k), grouped and with the group separators taken
+// out, read back through the derived conventions as the value written. The oracle for that value is
+// the same number written by the C locale, read with std::from_chars.
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <set>
+#include <string>
+
+#include <QTest>
+
+#include "core/number_text.h"
+#include "ui/locale_numbers.h"
+
+using namespace quillomat;
+
+namespace {
+
+constexpr int kValuesPerLocale = 200;
+constexpr int kMaxFractionDigits = 6;
+
+// Locales where CLDR asks for two or three digits before the first group separator ("1234" is not
+// grouped, "12 345" is). Qt 6.4 applies that minimum to every separator it inserts, so it writes
+// 1382655 as "1382 655" (ee as "55418,140"), with a first group longer than the locale's groups;
+// CLDR and the C library write "1 382 655". The reader keeps its groups strict and refuses such
+// a text as it refuses "1000,000" under en_US: these texts are expected to be error 13, and the
+// same numbers without group separators must still read.
+const std::set<QString> kLongFirstGroupLocales = {
+    QStringLiteral("be_BY"),
+    QStringLiteral("bg_BG"),
+    QStringLiteral("ee_GH"),
+    QStringLiteral("ee_TG"),
+    QStringLiteral("es_EA"),
+    QStringLiteral("es_ES"),
+    QStringLiteral("es_GQ"),
+    QStringLiteral("es_IC"),
+    QStringLiteral("es_PH"),
+    QStringLiteral("et_EE"),
+    QStringLiteral("ia_001"),
+    QStringLiteral("ka_GE"),
+    QStringLiteral("lv_LV"),
+    QStringLiteral("pl_PL"),
+    QStringLiteral("pt_CH"),
+    QStringLiteral("pt_CV"),
+    QStringLiteral("pt_GQ"),
+    QStringLiteral("pt_GW"),
+    QStringLiteral("pt_LU"),
+    QStringLiteral("pt_MO"),
+    QStringLiteral("pt_MZ"),
+    QStringLiteral("pt_PT"),
+    QStringLiteral("pt_ST"),
+    QStringLiteral("pt_TL"),
+    QStringLiteral("ru_UA"),
+    QStringLiteral("sq_AL"),
+    QStringLiteral("sq_MK"),
+    QStringLiteral("sq_XK"),
+};
+
+// The value of the plain ASCII text that the C locale writes for the same v and k.
+double writtenValue(double value, int fractionDigits)
+{
+    const QByteArray plain = QLocale::c().toString(value, 'f', fractionDigits).toLatin1();
+    double read = 0.0;
+    std::from_chars(plain.constData(), plain.constData() + plain.size(), read);
+    return read;
+}
+
+// Magnitudes from 0.001 to 1e15, evenly over their decimal exponents, a quarter of them whole.
+double randomValue(std::mt19937_64& random)
+{
+    std::uniform_real_distribution<double> exponent(-3.0, 15.0);
+    const double value = std::pow(10.0, exponent(random));
+    return random() % 4 == 0 ? std::floor(value) : value;
+}
+
+// What reading text gives, as a sentence for the failure list; empty when it gives expected.
+QString readFailure(const QString& text, const NumberConventions& conventions, double expected)
+{
+    try {
+        const double read = readInputNumber(text.toStdString(), conventions);
+        if (read == expected) {
+            return {};
+        }
+        return QStringLiteral("\"%1\" reads %2, not %3")
+            .arg(text)
+            .arg(read, 0, 'g', 17)
+            .arg(expected, 0, 'g', 17);
+    } catch (const ConversionError& error) {
+        return QStringLiteral("\"%1\" is error %2").arg(text).arg(error.number());
+    }
+}
+
+bool hasLongFirstGroup(const QString& text, const QLocale& locale, const NumberConventions& conventions)
+{
+    const qsizetype separator = text.indexOf(locale.groupSeparator());
+    return separator >= 0 && text.left(separator).toUcs4().size() > conventions.secondaryGroupSize;
+}
+
+QString hex(const QString& text)
+{
+    QStringList codes;
+    for (const uint c : text.toUcs4()) {
+        codes.append(QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper());
+    }
+    return codes.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class LocaleNumbersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void derivesTheLocalesConventions_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<uint>("zero");
+        QTest::addColumn<int>("primary");
+        QTest::addColumn<int>("secondary");
+        QTest::addColumn<QString>("example");
+
+        // clang-format off
+        QTest::newRow("en_US") << "en_US" << "." << "," << 0x30u << 3 << 3 << "1,234.5";
+        QTest::newRow("de_DE") << "de_DE" << "," << "." << 0x30u << 3 << 3 << "1.234,5";
+        QTest::newRow("fr_FR narrow no-break space") << "fr_FR" << "," << "\u202F" << 0x30u << 3 << 3 << "1\u202F234,5";
+        QTest::newRow("de_CH apostrophe") << "de_CH" << "." << "\u2019" << 0x30u << 3 << 3 << "1\u2019234.5";
+        QTest::newRow("ar_SA Arabic-Indic") << "ar_SA" << "\u066B" << "\u066C" << 0x660u << 3 << 3 << "\u0661\u066C\u0662\u0663\u0664\u066B\u0665";
+        QTest::newRow("fa_IR Extended Arabic-Indic") << "fa_IR" << "\u066B" << "\u066C" << 0x6F0u << 3 << 3 << "\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5";
+        QTest::newRow("en_IN lakh") << "en_IN" << "." << "," << 0x30u << 3 << 2 << "1,234.5";
+        QTest::newRow("hi_IN lakh") << "hi_IN" << "." << "," << 0x30u << 3 << 2 << "1,234.5";
+        QTest::newRow("bn_BD Bengali") << "bn_BD" << "." << "," << 0x9E6u << 3 << 2 << "\u09E7,\u09E8\u09E9\u09EA.\u09EB";
+        // clang-format on
+    }
+
+    void derivesTheLocalesConventions()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, decimal);
+        QFETCH(QString, group);
+        QFETCH(uint, zero);
+        QFETCH(int, primary);
+        QFETCH(int, secondary);
+        QFETCH(QString, example);
+
+        const NumberConventions conventions = numberConventions(QLocale(locale));
+        QCOMPARE(hex(QString::fromStdString(conventions.decimalSeparator)), hex(decimal));
+        QCOMPARE(hex(QString::fromStdString(conventions.groupSeparator)), hex(group));
+        QCOMPARE(static_cast<uint>(conventions.zeroDigit), zero);
+        QCOMPARE(conventions.primaryGroupSize, primary);
+        QCOMPARE(conventions.secondaryGroupSize, secondary);
+        QCOMPARE(hex(numberExample(QLocale(locale))), hex(example));
+    }
+
+    void everyLocaleReadsWhatItWrites()
+    {
+        const QList<QLocale> locales
+            = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        std::mt19937_64 random(20261218);
+        QStringList failures;
+        std::set<QString> longFirstGroupSeen;
+        int values = 0;
+        int refusedAsExpected = 0;
+        for (const QLocale& locale : locales) {
+            const NumberConventions conventions = numberConventions(locale);
+            const bool longFirstGroups = kLongFirstGroupLocales.contains(locale.name());
+            QString failure;
+            for (int i = 0; i < kValuesPerLocale; ++i) {
+                const double value = randomValue(random);
+                const int fractionDigits = static_cast<int>(random() % (kMaxFractionDigits + 1));
+                const double expected = writtenValue(value, fractionDigits);
+                const QString grouped = locale.toString(value, 'f', fractionDigits);
+                QString ungrouped = grouped;
+                ungrouped.remove(locale.groupSeparator());
+                ++values;
+
+                if (longFirstGroups && hasLongFirstGroup(grouped, locale, conventions)) {
+                    longFirstGroupSeen.insert(locale.name());
+                    const QString read = readFailure(grouped, conventions, expected);
+                    if (!read.endsWith(QStringLiteral("is error 13")) && failure.isEmpty()) {
+                        failure
+                            = QStringLiteral("%1, expected error 13").arg(read.isEmpty() ? grouped : read);
+                    }
+                    ++refusedAsExpected;
+                } else if (const QString read = readFailure(grouped, conventions, expected);
+                           !read.isEmpty() && failure.isEmpty()) {
+                    failure = read;
+                }
+                if (const QString read = readFailure(ungrouped, conventions, expected);
+                    !read.isEmpty() && failure.isEmpty()) {
+                    failure = read;
+                }
+            }
+            if (!failure.isEmpty()) {
+                failures.append(
+                    QStringLiteral("%1 (decimal %2, group %3, zero U+%4, groups %5 then %6): %7")
+                        .arg(locale.name(), hex(locale.decimalPoint()), hex(locale.groupSeparator()))
+                        .arg(static_cast<uint>(conventions.zeroDigit), 4, 16, QLatin1Char('0'))
+                        .arg(conventions.primaryGroupSize)
+                        .arg(conventions.secondaryGroupSize)
+                        .arg(failure));
+            }
+        }
+        for (const QString& name : kLongFirstGroupLocales) {
+            if (!longFirstGroupSeen.contains(name)) {
+                failures.append(name + QStringLiteral(": listed for long first groups, but wrote none"));
+            }
+        }
+        qInfo("%lld locales, %d values (each grouped and ungrouped); %d grouped texts of %zu locales "
+              "with a first group longer than the locale's groups, refused as expected",
+            static_cast<long long>(locales.size()), values, refusedAsExpected, kLongFirstGroupLocales.size());
+        for (const QString& failure : failures) {
+            qWarning("%s", qPrintable(failure));
+        }
+        QVERIFY2(
+            failures.isEmpty(), qPrintable(QStringLiteral("%1 locales fail (above)").arg(failures.size())));
+    }
+};
+
+QTEST_GUILESS_MAIN(LocaleNumbersTest)
+#include "locale_numbers_test.moc"
