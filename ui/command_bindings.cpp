@@ -50,7 +50,7 @@ void convert(const ConversionRow& row, FieldStore& fields, QWidget& window, cons
             runConversion(row, fields, services.conventions);
         },
         [&](const ConversionError& error) {
-            return conversionErrorText(error, step, row.inputUnit, inputText);
+            return conversionErrorText(error, step, row.inputUnit, inputText, services.numberExample);
         });
 }
 

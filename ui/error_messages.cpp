@@ -36,8 +36,8 @@ QString messageTitle()
     return QStringLiteral("Quillomat");
 }
 
-QString conversionErrorText(
-    const ConversionError& error, FailedStep step, std::string_view inputUnit, std::string_view inputText)
+QString conversionErrorText(const ConversionError& error, FailedStep step, std::string_view inputUnit,
+    std::string_view inputText, const QString& numberExample)
 {
     const QString unit = toQString(inputUnit);
     const QString head = conversionErrorHead(error);
@@ -46,7 +46,12 @@ QString conversionErrorText(
         if (toQString(inputText).trimmed().isEmpty()) {
             return QStringLiteral("%1 The %2 field is empty: type a number into it.").arg(head, unit);
         }
-        return QStringLiteral("%1 %2 in the %3 field is not a number.").arg(head, quoted(inputText), unit);
+        if (numberExample.isEmpty()) {
+            return QStringLiteral("%1 %2 in the %3 field is not a number.")
+                .arg(head, quoted(inputText), unit);
+        }
+        return QStringLiteral("%1 %2 in the %3 field is not a number. This desktop writes numbers like %4.")
+            .arg(head, quoted(inputText), unit, numberExample);
     case ConversionError::Overflow:
         if (step == FailedStep::Reading) {
             return QStringLiteral(

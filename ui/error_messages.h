@@ -20,10 +20,11 @@ QString conversionErrorHead(const ConversionError& error);
 // Where a conversion failed: reading the input text, or computing an output from the number read.
 enum class FailedStep { Reading, Computing };
 
-// "Error 13: type mismatch. "abc" in the bbl field is not a number." inputUnit is the row's input
-// caption and inputText what its input field held (UTF-8).
-QString conversionErrorText(
-    const ConversionError& error, FailedStep step, std::string_view inputUnit, std::string_view inputText);
+// "Error 13: type mismatch. "abc" in the bbl field is not a number. This desktop writes numbers like
+// 1,234.5." inputUnit is the row's input caption, inputText what its input field held (UTF-8) and
+// numberExample how the desktop writes 1234.5 (empty leaves the last sentence out).
+QString conversionErrorText(const ConversionError& error, FailedStep step, std::string_view inputUnit,
+    std::string_view inputText, const QString& numberExample = {});
 
 // Error 53: the address could not be handed to a browser or mail program.
 QString linkErrorText(int number, const QUrl& address);

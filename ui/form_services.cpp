@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include "ui/locale_numbers.h"
+
 namespace quillomat {
 
 FormServices FormServices::system()
@@ -18,8 +20,8 @@ FormServices FormServices::system()
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
-    services.conventions.decimalSeparator = locale.decimalPoint().toStdString();
-    services.conventions.groupSeparator = locale.groupSeparator().toStdString();
+    services.conventions = numberConventions(locale);
+    services.numberExample = quillomat::numberExample(locale);
     return services;
 }
 

@@ -19,6 +19,9 @@ struct FormServices {
     // Shows a modal message box over the window and returns when the user dismisses it.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> showMessage;
     NumberConventions conventions;
+    // How this desktop writes 1234.5, for the message about a number in the wrong form; empty
+    // leaves that sentence out.
+    QString numberExample;
 
     // QDesktopServices::openUrl, QMessageBox and QLocale::system(), read once.
     static FormServices system();

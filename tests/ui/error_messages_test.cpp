@@ -66,6 +66,47 @@ private slots:
             text);
     }
 
+    // The example is added to a text in the wrong form only: an empty field or an overflow is no
+    // question of how numbers are written.
+    void wrongFormSaysHowThisDesktopWritesNumbers_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("de_DE point") << 13 << "1.5"
+                                     << "1.234,5"
+                                     << "Error 13: type mismatch. \"1.5\" in the bbl field is not a number. "
+                                        "This desktop writes numbers like 1.234,5.";
+        QTest::newRow("ar_SA mixed digits")
+            << 13 << QString::fromUtf8("1\u066B\u0665")
+            << QString::fromUtf8("\u0661\u066C\u0662\u0663\u0664\u066B\u0665")
+            << QString::fromUtf8(
+                   "Error 13: type mismatch. \"1\u066B\u0665\" in the bbl field is not a number. "
+                   "This desktop writes numbers like \u0661\u066C\u0662\u0663\u0664\u066B\u0665.");
+        QTest::newRow("empty field")
+            << 13 << ""
+            << "1,234.5"
+            << "Error 13: type mismatch. The bbl field is empty: type a number into it.";
+        QTest::newRow("overflow")
+            << 6 << "1e309"
+            << "1,234.5"
+            << "Error 6: overflow. \"1e309\" in the bbl field is beyond the largest number "
+               "the calculator can hold.";
+    }
+
+    void wrongFormSaysHowThisDesktopWritesNumbers()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, input);
+        QFETCH(QString, example);
+        QFETCH(QString, text);
+        QCOMPARE(quillomat::conversionErrorText(
+                     ConversionError(number), FailedStep::Reading, "bbl", input.toStdString(), example),
+            text);
+    }
+
     // A character outside the basic plane at the cut must not be split into half a surrogate pair.
     void longInputIsCutBetweenCharacters()
     {

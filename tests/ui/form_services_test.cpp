@@ -28,6 +28,7 @@ private slots:
         const FormServices services = FormServices::system();
         QCOMPARE(services.conventions.decimalSeparator, std::string(","));
         QCOMPARE(services.conventions.groupSeparator, std::string("."));
+        QCOMPARE(services.numberExample, QStringLiteral("1.234,5"));
     }
 
     void systemConventionsReachTheConversion()
@@ -54,7 +55,9 @@ private slots:
         input->setText(QStringLiteral("1.5"));
         QTest::mouseClick(convert, Qt::LeftButton);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().startsWith(QStringLiteral("Error 13: ")), qPrintable(messages.first()));
+        QCOMPARE(messages.first(),
+            QStringLiteral("Error 13: type mismatch. \"1.5\" in the bbl field is not a number. "
+                           "This desktop writes numbers like 1.234,5."));
     }
 
     // The text quotes what the user typed, so markup in it must be shown as typed.
