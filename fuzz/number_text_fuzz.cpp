@@ -1,9 +1,11 @@
 // libFuzzer target: reading a number text under random conventions, and writing the result.
 //
 // Input layout: the first bytes choose the decimal and the group separator (from the list below or,
-// for the last choice, a short byte string taken from the input), the rest is the text to read.
-// Checked for every input:
+// for the last choice, a short byte string taken from the input), the next byte the locale's digits
+// and group sizes, the rest is the text to read. Checked for every input:
 //  - reading either returns a finite value or throws ConversionError 13 or 6, nothing else;
+//  - with separators from the list: a text with the ASCII digits turned into the locale's reads
+//    exactly as the ASCII text does, and a text holding digits of both scripts is error 13;
 //  - the display text of a value matches printf's "%.15G" of its magnitude, and reads back (with
 //    "." as the point and no grouping) to a value with the same display text;
 //  - under "." conventions without grouping, reading agrees with strtod (this program never sets
@@ -42,6 +44,21 @@ constexpr std::array<std::string_view, 11> kSeparators = {
 };
 constexpr std::size_t kMaxCustomSeparator = 4;
 
+// ASCII, Arabic-Indic, Extended Arabic-Indic, Devanagari, Bengali, and Adlam (four UTF-8 bytes).
+constexpr std::array<char32_t, 6> kZeroDigits
+    = {U'0', U'\u0660', U'\u06F0', U'\u0966', U'\u09E6', U'\U0001E950'};
+// Primary and secondary group sizes; a 0 turns grouping off.
+constexpr std::array<std::array<int, 2>, 8> kGroupSizes = {{
+    {3, 3},
+    {3, 2},
+    {2, 3},
+    {1, 1},
+    {4, 4},
+    {3, 0},
+    {0, 3},
+    {2, 2},
+}};
+
 [[noreturn]] void fail(const char* what, std::string_view text, std::string_view detail)
 {
     std::fprintf(stderr, "%s\n  text:   \"%.*s\"\n  detail: \"%.*s\"\n", what, static_cast<int>(text.size()),
@@ -68,6 +85,46 @@ std::string takeSeparator(std::string_view& data)
     std::string separator(data.substr(1, length));
     data.remove_prefix(1 + length);
     return separator;
+}
+
+// Takes the digit and grouping choice off the front of data ("0" keeps ASCII digits and 3, 3).
+void takeDigitsAndGrouping(std::string_view& data, NumberConventions& conventions)
+{
+    if (data.empty()) {
+        return;
+    }
+    const auto choice = static_cast<unsigned char>(data.front());
+    data.remove_prefix(1);
+    conventions.zeroDigit = kZeroDigits.at(choice % kZeroDigits.size());
+    const auto& sizes = kGroupSizes.at((choice / kZeroDigits.size()) % kGroupSizes.size());
+    conventions.primaryGroupSize = sizes[0];
+    conventions.secondaryGroupSize = sizes[1];
+}
+
+bool isListedSeparator(std::string_view separator)
+{
+    return std::find(kSeparators.begin(), kSeparators.end(), separator) != kSeparators.end();
+}
+
+std::string utf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
 }
 
 struct Reading {
@@ -116,6 +173,44 @@ void checkDisplay(std::string_view text, double value)
     }
 }
 
+bool sameReading(const Reading& a, const Reading& b)
+{
+    return a.ok == b.ok && a.error == b.error && std::memcmp(&a.value, &b.value, sizeof a.value) == 0;
+}
+
+// The locale's digits stand for the ASCII ones, one for one, and never mix with them.
+void checkLocaleDigits(std::string_view text, const NumberConventions& conventions, const Reading& reading)
+{
+    if (conventions.zeroDigit == U'0' || !isListedSeparator(conventions.decimalSeparator)
+        || !isListedSeparator(conventions.groupSeparator)) {
+        return;
+    }
+    std::array<std::string, 10> digits;
+    bool hasLocaleDigit = false;
+    for (std::size_t d = 0; d < digits.size(); ++d) {
+        digits.at(d) = utf8(conventions.zeroDigit + static_cast<char32_t>(d));
+        hasLocaleDigit = hasLocaleDigit || text.find(digits.at(d)) != std::string_view::npos;
+    }
+    const bool hasAsciiDigit = text.find_first_of("0123456789") != std::string_view::npos;
+    if (hasLocaleDigit) {
+        if (hasAsciiDigit && (reading.ok || reading.error != ConversionError::TypeMismatch)) {
+            fail("a number in two scripts is not error 13", text, "");
+        }
+        return;
+    }
+    std::string transliterated;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            transliterated += digits.at(static_cast<std::size_t>(c - '0'));
+        } else {
+            transliterated += c;
+        }
+    }
+    if (!sameReading(readChecked(transliterated, conventions), reading)) {
+        fail("the locale's digits read otherwise than ASCII digits", text, transliterated);
+    }
+}
+
 bool isStrtodComparable(std::string_view text)
 {
     return text.find_first_not_of("0123456789+-.eE \t") == std::string_view::npos;
@@ -161,12 +256,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NumberConventions conventions;
     conventions.decimalSeparator = takeSeparator(rest);
     conventions.groupSeparator = takeSeparator(rest);
+    takeDigitsAndGrouping(rest, conventions);
     const std::string_view text = rest;
 
     const Reading reading = readChecked(text, conventions);
     if (reading.ok) {
         checkDisplay(text, reading.value);
     }
+    checkLocaleDigits(text, conventions, reading);
 
     if (isStrtodComparable(text)) {
         const NumberConventions plain{".", ""};

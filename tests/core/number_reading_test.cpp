@@ -14,6 +14,15 @@ const NumberConventions kEnUs{".", ","};
 const NumberConventions kDeDe{",", "."};
 const NumberConventions kFrFr{",", "\u202F"};
 const NumberConventions kNoGrouping{".", ""};
+// As the window derives them from QLocale.
+const NumberConventions kArSa{"\u066B", "\u066C", U'\u0660'};
+const NumberConventions kFaIr{"\u066B", "\u066C", U'\u06F0'};
+const NumberConventions kEnIn{".", ",", U'0', 3, 2};
+const NumberConventions kBnBd{".", ",", U'\u09E6', 3, 2};
+const NumberConventions kDeCh{".", "\u2019"};
+// Made up, to show that a look-alike that spells the other separator is not read as its own.
+const NumberConventions kCommaDecimalArabicGroup{",", "\u066C"};
+const NumberConventions kArabicDecimalPointGroup{"\u066B", "."};
 
 struct ReadCase {
     std::string name;
@@ -65,7 +74,28 @@ INSTANTIATE_TEST_SUITE_P(Accepted, ReadsNumber, testing::Values(
     ReadCase{"de_millions",           kDeDe, "-1.000.000", -1e6},
     ReadCase{"fr_narrow_nbsp",        kFrFr, "1\u202F000,5", 1000.5},
     ReadCase{"fr_ordinary_space",     kFrFr, "1 000,5", 1000.5},
-    ReadCase{"fr_mixed_spaces",       kFrFr, "12 345\u202F678", 12345678.0}),
+    ReadCase{"fr_mixed_spaces",       kFrFr, "12 345\u202F678", 12345678.0},
+    ReadCase{"fr_no_break_space",     kFrFr, "1\u00A0234,5", 1234.5},
+    ReadCase{"ar_western_point",      kArSa, "1.5", 1.5},
+    ReadCase{"ar_own_writing",        kArSa, "\u0661\u066B\u0665", 1.5},
+    ReadCase{"ar_western_digits",     kArSa, "1\u066B5", 1.5},
+    ReadCase{"ar_grouped_own",        kArSa, "\u0661\u066C\u0662\u0663\u0664\u066B\u0665", 1234.5},
+    ReadCase{"ar_grouped_typed",      kArSa, "1,234.5", 1234.5},
+    ReadCase{"ar_separators_mixed",   kArSa, "1\u066C000.5", 1000.5},
+    ReadCase{"ar_own_exponent",       kArSa, "-\u0661e\u0663", -1000.0},
+    ReadCase{"fa_own_writing",        kFaIr, "\u06F1\u06F2\u06F3\u066B\u06F5", 123.5},
+    ReadCase{"fa_typed",              kFaIr, "123.5", 123.5},
+    ReadCase{"in_lakh",               kEnIn, "1,00,000", 1e5},
+    ReadCase{"in_as_qlocale_writes",  kEnIn, "12,34,567.5", 1234567.5},
+    ReadCase{"in_thousand",           kEnIn, "1,000", 1000.0},
+    ReadCase{"in_ten_thousand",       kEnIn, "12,345", 12345.0},
+    ReadCase{"in_crore_and_more",     kEnIn, "-1,23,45,67,890", -1234567890.0},
+    ReadCase{"in_ungrouped",          kEnIn, "1234567.5", 1234567.5},
+    ReadCase{"bn_own_digits",         kBnBd, "\u09E7,\u09E8\u09E9,\u09EA\u09EB\u09EC.\u09EB", 123456.5},
+    ReadCase{"ch_own_apostrophe",     kDeCh, "1\u2019234.5", 1234.5},
+    ReadCase{"ch_keyboard_apostrophe", kDeCh, "1'234.5", 1234.5},
+    ReadCase{"lookalike_is_decimal",  kCommaDecimalArabicGroup, "1,000", 1.0},
+    ReadCase{"lookalike_is_group",    kArabicDecimalPointGroup, "1.000", 1000.0}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 // clang-format on
 
@@ -129,6 +159,25 @@ INSTANTIATE_TEST_SUITE_P(Rejected, RejectsText, testing::Values(
     RejectCase{"de_point_as_decimal",     kDeDe, "1.5", kMismatch},
     RejectCase{"de_two_commas",           kDeDe, "1,5,5", kMismatch},
     RejectCase{"fr_point",                kFrFr, "1.5", kMismatch},
+    RejectCase{"fr_apostrophe",           kFrFr, "1'234,5", kMismatch},
+    RejectCase{"en_apostrophe",           kEnUs, "1'234.5", kMismatch},
+    RejectCase{"en_arabic_decimal",       kEnUs, "1\u066B5", kMismatch},
+    RejectCase{"en_arabic_digits",        kEnUs, "\u0661\u0662", kMismatch},
+    RejectCase{"en_indian_grouping",      kEnUs, "1,00,000", kMismatch},
+    RejectCase{"ar_mixed_fraction",       kArSa, "1\u066B\u0665", kMismatch},
+    RejectCase{"ar_mixed_integer",        kArSa, "\u0661\u06622", kMismatch},
+    RejectCase{"ar_mixed_after_group",    kArSa, "\u0661,234", kMismatch},
+    RejectCase{"ar_mixed_exponent",       kArSa, "\u0661e5", kMismatch},
+    RejectCase{"ar_persian_digits",       kArSa, "\u06F1", kMismatch},
+    RejectCase{"ar_typed_misplaced_group", kArSa, "1,5", kMismatch},
+    RejectCase{"ar_two_decimals",         kArSa, "1.5\u066B5", kMismatch},
+    RejectCase{"fa_arabic_digits",        kFaIr, "\u0661", kMismatch},
+    RejectCase{"in_western_last_groups",  kEnIn, "1,000,00", kMismatch},
+    RejectCase{"in_western_grouping",     kEnIn, "1,234,567", kMismatch},
+    RejectCase{"in_long_first_group",     kEnIn, "123,456", kMismatch},
+    RejectCase{"in_short_last_group",     kEnIn, "1,00,00", kMismatch},
+    RejectCase{"lookalike_not_group",     kCommaDecimalArabicGroup, "1,000,000", kMismatch},
+    RejectCase{"lookalike_not_decimal",   kArabicDecimalPointGroup, "1.5", kMismatch},
     RejectCase{"too_large",               kEnUs, "1e309", kOverflow},
     RejectCase{"too_large_negative",      kEnUs, "-1e309", kOverflow},
     RejectCase{"just_beyond_max",         kEnUs, "1.8e308", kOverflow},
