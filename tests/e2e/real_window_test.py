@@ -57,6 +57,7 @@ GROUPS = {
 # The rows this test drives. Convert button: group, row number in the group, left of the button;
 # fields: left of each of the row's fields, input first.
 ROWS = {
+    "CmdSQKM": ("Area", 1, 6480, {"Text1": 120, "Text2": 1680}),
     "CmdSQM": ("Area", 2, 6480, {"Text5": 120, "Text6": 1680}),
     "CmdKG": ("Mass", 2, 6480, {"Text11": 120, "Text12": 1680}),
     "CmdC": ("Temperature", 2, 6480, {"Text14": 120, "Text13": 1680}),
@@ -82,6 +83,14 @@ RIGHT_COLUMN_CASES = [
     ("mmcfd", "CmdMMCFD", "1.5", {"Text67": " 0.04248"}),
 ]
 EMPTY_ROW = "CmdPSI"  # its input is never typed into
+
+# Starts under another desktop locale, each converting one row as its people type: under ar_SA the
+# decimal separator is U+066B and a keyboard's "." stands for it; en_IN groups in lakhs.
+# Locale, name, Convert button, text typed, the outputs read back.
+LOCALE_STARTS = [
+    ("ar_SA.UTF-8", "km2 with a typed point", "CmdSQKM", "1.5", {"Text2": " 150"}),
+    ("en_IN.UTF-8", "km2, one lakh", "CmdSQKM", "1,00,000", {"Text2": " 10000000"}),
+]
 
 WAIT_SECONDS = 30  # for a window to appear under a sanitizer build on a busy machine
 COPY_SECONDS = 10  # a copy that has not reached the clipboard by then copied nothing
@@ -394,7 +403,7 @@ def launcher_mismatches(desktop, window, desktop_entry):
     return []
 
 
-def application_env(x_env, scratch):
+def application_env(x_env, scratch, locale="C.UTF-8"):
     env = dict(os.environ, **x_env)
     # Nothing of a desktop session the test may run inside: no Wayland, no session bus, no scaling.
     for variable in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
@@ -402,7 +411,7 @@ def application_env(x_env, scratch):
         env.pop(variable, None)
     runtime = os.path.join(scratch, "runtime")
     os.makedirs(runtime, mode=0o700, exist_ok=True)
-    env.update({"QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": runtime, "LC_ALL": "C.UTF-8"})
+    env.update({"QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": runtime, "LC_ALL": locale, "LANG": locale})
     # Leaks are looked for, but not those of the system libraries listed beside this script.
     suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
     lsan = env.get("LSAN_OPTIONS", "")
@@ -410,17 +419,19 @@ def application_env(x_env, scratch):
     return env
 
 
-def drive(app, out_dir, scratch, x_env, desktop_entry=None):
+def drive(app, out_dir, scratch, x_env, desktop_entry=None, session=None, locale="C.UTF-8", tag="e2e"):
     desktop = Desktop(x_env)
-    log_path = os.path.join(out_dir, "quillomat-e2e.log")
+    log_path = os.path.join(out_dir, f"quillomat-{tag}.log")
     with open(log_path, "wb") as log:
-        process = subprocess.Popen([app], env=application_env(x_env, scratch), stdout=log, stderr=log,
+        process = subprocess.Popen([app], env=application_env(x_env, scratch, locale), stdout=log, stderr=log,
                                    preexec_fn=end_with_parent)
     try:
+        if session:
+            return session(desktop, process, out_dir, scratch)
         return run_session(desktop, process, out_dir, scratch, desktop_entry)
     except Failure:
         # What the screen showed when it went wrong, for whoever reads the failure.
-        desktop.run("import", "-window", "root", os.path.join(out_dir, "quillomat-e2e-failure.png"), check=False)
+        desktop.run("import", "-window", "root", os.path.join(out_dir, f"quillomat-{tag}-failure.png"), check=False)
         raise
     finally:
         if process.poll() is None:
@@ -432,11 +443,9 @@ def drive(app, out_dir, scratch, x_env, desktop_entry=None):
             print(f"--- output of quillomat ({log_path}) ---\n{output}")
 
 
-def run_session(desktop, process, out_dir, scratch, desktop_entry=None):
-    failures = []
+def open_calculator(desktop):
+    """Waits for the window at its start size and measures its menu bar."""
     window = desktop.wait_for_window(WINDOW_TITLE)
-    if desktop_entry:
-        failures += launcher_mismatches(desktop, window, desktop_entry)
     calculator = Calculator(desktop, window)
 
     # The client area: the central area of the start size plus the menu bar above it.
@@ -448,6 +457,26 @@ def run_session(desktop, process, out_dir, scratch, desktop_entry=None):
         raise Failure(f"client area {width} x {height}: expected {central_width} wide and "
                       f"{central_height} plus a menu bar high")
     print(f"window {window}: client area {width} x {height}, menu bar {calculator.menu_bar_height} high")
+    return calculator
+
+
+def exit_and_wait(calculator, process, scratch, failures):
+    calculator.exit_from_menu_bar(scratch)
+    try:
+        status = process.wait(timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program is still running after Exit was clicked in the menu bar")
+    if status != 0:
+        failures.append(f"the program ended with status {status} after Exit, expected 0")
+
+
+def run_session(desktop, process, out_dir, scratch, desktop_entry=None):
+    failures = []
+    calculator = open_calculator(desktop)
+    window = calculator.window
+    if desktop_entry:
+        failures += launcher_mismatches(desktop, window, desktop_entry)
+    _, _, _, height = desktop.geometry(window)
 
     for name, command, text, expected in LEFT_COLUMN_CASES:
         calculator.convert(name, command, text, expected, failures)
@@ -484,13 +513,40 @@ def run_session(desktop, process, out_dir, scratch, desktop_entry=None):
         if not calculator.field_is_empty(command, field):
             failures.append(f"after Reset, {field} is not empty")
 
-    calculator.exit_from_menu_bar(scratch)
-    try:
-        status = process.wait(timeout=WAIT_SECONDS)
-    except subprocess.TimeoutExpired:
-        raise Failure("the program is still running after Exit was clicked in the menu bar")
-    if status != 0:
-        failures.append(f"the program ended with status {status} after Exit, expected 0")
+    exit_and_wait(calculator, process, scratch, failures)
+    return failures
+
+
+def locale_session(name, command, text, expected):
+    """One conversion in a start under another locale, then Exit."""
+    def session(desktop, process, out_dir, scratch):
+        failures = []
+        calculator = open_calculator(desktop)
+        calculator.convert(name, command, text, expected, failures)
+        exit_and_wait(calculator, process, scratch, failures)
+        return failures
+    return session
+
+
+def generated_locales():
+    """The locales the C library can load, as "ar_sa.utf8"."""
+    result = subprocess.run(["locale", "-a"], capture_output=True, text=True)
+    return {line.strip().lower() for line in result.stdout.splitlines()}
+
+
+def locale_starts(app, out_dir, scratch, x_env):
+    failures = []
+    available = generated_locales()
+    for locale, name, command, text, expected in LOCALE_STARTS:
+        language, _, charset = locale.partition(".")
+        if f"{language}.{charset.replace('-', '')}".lower() not in available:
+            failures.append(f"{locale} is not generated on this machine (scripts/install-deps generates it)")
+            continue
+        session = locale_session(f"{locale}: {name}", command, text, expected)
+        try:
+            failures += drive(app, out_dir, scratch, x_env, session=session, locale=locale, tag=f"e2e-{language}")
+        except (Failure, subprocess.TimeoutExpired) as error:
+            failures.append(f"{locale}: {error}")
     return failures
 
 
@@ -521,6 +577,8 @@ def main():
             failures = drive(args.app, args.out_dir, scratch, server.env, desktop_entry)
         except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
             failures = [str(error)]
+        try:
+            failures += locale_starts(args.app, args.out_dir, scratch, server.env)
         finally:
             server.stop()
 
