@@ -1,8 +1,9 @@
 // Reading an input text as a number under the user's conventions.
 //
 // The text is checked against a strict grammar and rewritten into the plain form that
-// std::from_chars reads ("-1234.5e3"); from_chars then rounds correctly and never looks at the
-// C library's locale, which QApplication sets from the environment.
+// std::from_chars reads ("-1234.5e3", ASCII digits); from_chars then rounds correctly and never
+// looks at the C library's locale, which QApplication sets from the environment.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
@@ -204,14 +205,11 @@ public:
         return true;
     }
 
+    // Takes the first of the spellings that the text goes on with.
     bool takeAny(const Spellings& spellings)
     {
-        for (std::string_view spelling : spellings.items()) {
-            if (take(spelling)) {
-                return true;
-            }
-        }
-        return false;
+        return std::ranges::any_of(
+            spellings.items(), [this](std::string_view spelling) { return take(spelling); });
     }
 
 private:

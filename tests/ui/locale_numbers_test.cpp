@@ -123,15 +123,15 @@ private slots:
         QTest::addColumn<QString>("example");
 
         // clang-format off
-        QTest::newRow("en_US") << "en_US" << "." << "," << 0x30u << 3 << 3 << "1,234.5";
-        QTest::newRow("de_DE") << "de_DE" << "," << "." << 0x30u << 3 << 3 << "1.234,5";
-        QTest::newRow("fr_FR narrow no-break space") << "fr_FR" << "," << "\u202F" << 0x30u << 3 << 3 << "1\u202F234,5";
-        QTest::newRow("de_CH apostrophe") << "de_CH" << "." << "\u2019" << 0x30u << 3 << 3 << "1\u2019234.5";
-        QTest::newRow("ar_SA Arabic-Indic") << "ar_SA" << "\u066B" << "\u066C" << 0x660u << 3 << 3 << "\u0661\u066C\u0662\u0663\u0664\u066B\u0665";
-        QTest::newRow("fa_IR Extended Arabic-Indic") << "fa_IR" << "\u066B" << "\u066C" << 0x6F0u << 3 << 3 << "\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5";
-        QTest::newRow("en_IN lakh") << "en_IN" << "." << "," << 0x30u << 3 << 2 << "1,234.5";
-        QTest::newRow("hi_IN lakh") << "hi_IN" << "." << "," << 0x30u << 3 << 2 << "1,234.5";
-        QTest::newRow("bn_BD Bengali") << "bn_BD" << "." << "," << 0x9E6u << 3 << 2 << "\u09E7,\u09E8\u09E9\u09EA.\u09EB";
+        QTest::newRow("en_US") << "en_US" << "." << "," << 0x30U << 3 << 3 << "1,234.5";
+        QTest::newRow("de_DE") << "de_DE" << "," << "." << 0x30U << 3 << 3 << "1.234,5";
+        QTest::newRow("fr_FR narrow no-break space") << "fr_FR" << "," << "\u202F" << 0x30U << 3 << 3 << "1\u202F234,5";
+        QTest::newRow("de_CH apostrophe") << "de_CH" << "." << "\u2019" << 0x30U << 3 << 3 << "1\u2019234.5";
+        QTest::newRow("ar_SA Arabic-Indic") << "ar_SA" << "\u066B" << "\u066C" << 0x660U << 3 << 3 << "\u0661\u066C\u0662\u0663\u0664\u066B\u0665";
+        QTest::newRow("fa_IR Extended Arabic-Indic") << "fa_IR" << "\u066B" << "\u066C" << 0x6F0U << 3 << 3 << "\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5";
+        QTest::newRow("en_IN lakh") << "en_IN" << "." << "," << 0x30U << 3 << 2 << "1,234.5";
+        QTest::newRow("hi_IN lakh") << "hi_IN" << "." << "," << 0x30U << 3 << 2 << "1,234.5";
+        QTest::newRow("bn_BD Bengali") << "bn_BD" << "." << "," << 0x9E6U << 3 << 2 << "\u09E7,\u09E8\u09E9\u09EA.\u09EB";
         // clang-format on
     }
 
