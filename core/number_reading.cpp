@@ -68,6 +68,9 @@ public:
             return;
         }
         add(own);
+        if (static_cast<unsigned char>(own.front()) < 0x80) {
+            return; // every separator with a look-alike lies outside ASCII
+        }
         for (const LookAlike& lookAlike : kLookAlikes) {
             if (lookAlike.separator == own) {
                 for (std::string_view typed : lookAlike.typed) {
@@ -111,58 +114,67 @@ private:
     std::size_t m_count = 0;
 };
 
-void appendUtf8(char32_t codePoint, std::string& out)
+// The code point that text starts with and its length in bytes; a length of 0 where text does not
+// start with a well-formed UTF-8 sequence of two to four bytes.
+std::pair<char32_t, std::size_t> leadingCodePoint(std::string_view text)
 {
-    const auto byte = [](char32_t bits) { return static_cast<char>(static_cast<unsigned char>(bits)); };
-    if (codePoint < 0x80) {
-        out += byte(codePoint);
-    } else if (codePoint < 0x800) {
-        out += byte(0xC0 | (codePoint >> 6));
-        out += byte(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += byte(0xE0 | (codePoint >> 12));
-        out += byte(0x80 | ((codePoint >> 6) & 0x3F));
-        out += byte(0x80 | (codePoint & 0x3F));
+    const auto byte
+        = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
+    const char32_t lead = byte(0);
+    std::size_t length = 0;
+    char32_t codePoint = 0;
+    char32_t smallest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        codePoint = lead & 0x1F;
+        smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        codePoint = lead & 0x0F;
+        smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        codePoint = lead & 0x07;
+        smallest = 0x10000;
     } else {
-        out += byte(0xF0 | (codePoint >> 18));
-        out += byte(0x80 | ((codePoint >> 12) & 0x3F));
-        out += byte(0x80 | ((codePoint >> 6) & 0x3F));
-        out += byte(0x80 | (codePoint & 0x3F));
+        return {0, 0};
     }
+    if (text.size() < length) {
+        return {0, 0};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    return codePoint < smallest ? std::pair<char32_t, std::size_t>{0, 0} : std::pair{codePoint, length};
 }
 
-// The locale's ten digits in UTF-8; none when its digits are the ASCII ones (or no valid block).
+// The locale's ten digits, the zero digit and its nine successors; none where they are ASCII.
 class LocaleDigits {
 public:
     explicit LocaleDigits(char32_t zero)
+        : m_zero(zero)
     {
-        constexpr char32_t lastCodePoint = 0x10FFFF;
-        if (zero < 0x80 || zero > lastCodePoint - 9) {
-            return;
-        }
-        for (std::size_t digit = 0; digit < m_digits.size(); ++digit) {
-            appendUtf8(zero + static_cast<char32_t>(digit), m_digits.at(digit));
-        }
-        m_present = true;
     }
 
     // The value ('0' to '9') of the locale digit at the front of text and its length in bytes,
     // or a length of 0.
     [[nodiscard]] std::pair<char, std::size_t> at(std::string_view text) const
     {
-        if (m_present && !text.empty() && static_cast<unsigned char>(text.front()) >= 0x80) {
-            for (std::size_t digit = 0; digit < m_digits.size(); ++digit) {
-                if (text.starts_with(m_digits.at(digit))) {
-                    return {static_cast<char>('0' + digit), m_digits.at(digit).size()};
-                }
-            }
+        if (m_zero < 0x80 || text.empty() || static_cast<unsigned char>(text.front()) < 0x80) {
+            return {'0', 0};
         }
-        return {'0', 0};
+        const auto [codePoint, length] = leadingCodePoint(text);
+        if (length == 0 || codePoint < m_zero || codePoint - m_zero > 9) {
+            return {'0', 0};
+        }
+        return {static_cast<char>('0' + (codePoint - m_zero)), length};
     }
 
 private:
-    std::array<std::string, 10> m_digits;
-    bool m_present = false;
+    char32_t m_zero;
 };
 
 // Walks the trimmed text once, front to back. Digits come as ASCII, whatever script they are
