@@ -300,10 +300,10 @@ PlainNumber parsePlainNumber(std::string_view text, const NumberConventions& con
     const Spellings decimalSeparator = decimalAsWritten.without(groupAsWritten);
     const Spellings groupSeparator = groupAsWritten.without(decimalAsWritten);
 
-    if (scanner.take("-")) {
+    if (scanner.take(conventions.negativeSign) || scanner.take("-")) {
         number.negative = true;
         number.text += '-';
-    } else {
+    } else if (!scanner.take(conventions.positiveSign)) {
         scanner.take("+");
     }
 

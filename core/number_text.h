@@ -19,6 +19,9 @@ struct NumberConventions {
     // 3 and 3 for 1,234,567; 3 and 2 for the Indian 12,34,567.
     int primaryGroupSize = 3;
     int secondaryGroupSize = 3;
+    // The locale's own signs, read beside "-" and "+": U+2212 in fi_FI, U+061C then "-" in ar_SA.
+    std::string negativeSign = "-";
+    std::string positiveSign = "+";
 };
 
 // A failed conversion: 13 (type mismatch) or 6 (overflow).
@@ -39,7 +42,8 @@ private:
 
 // Reads the whole text as one number under the given conventions. Throws ConversionError 13 when the
 // text is not a number and 6 when it lies beyond the double range. Correctly rounded.
-// Digits are ASCII or the locale's own, one or the other in a number. Beside each separator its
+// Digits are ASCII or the locale's own, one or the other in a number; the sign is ASCII or the
+// locale's own. Beside each separator its
 // keyboard look-alike is read ("." for U+066B, "," for U+066C, "'" for U+2019, a space and the
 // other no-break space for U+00A0 or U+202F), unless the look-alike spells the other separator.
 double readInputNumber(std::string_view text, const NumberConventions& conventions);

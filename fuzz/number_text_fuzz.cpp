@@ -1,8 +1,8 @@
 // libFuzzer target: reading a number text under random conventions, and writing the result.
 //
 // Input layout: the first bytes choose the decimal and the group separator (from the list below or,
-// for the last choice, a short byte string taken from the input), the next byte the locale's digits
-// and group sizes, the rest is the text to read. Checked for every input:
+// for the last choice, a short byte string taken from the input), the next byte the locale's digits,
+// group sizes and signs, the rest is the text to read. Checked for every input:
 //  - reading either returns a finite value or throws ConversionError 13 or 6, nothing else;
 //  - with separators from the list: a text with the ASCII digits turned into the locale's reads
 //    exactly as the ASCII text does, and a text holding digits of both scripts is error 13;
@@ -87,8 +87,18 @@ std::string takeSeparator(std::string_view& data)
     return separator;
 }
 
-// Takes the digit and grouping choice off the front of data ("0" keeps ASCII digits and 3, 3).
-void takeDigitsAndGrouping(std::string_view& data, NumberConventions& conventions)
+// The locale's own minus and plus signs.
+constexpr std::array<std::array<std::string_view, 2>, 5> kSigns = {{
+    {"-", "+"},
+    {"\u2212", "+"},
+    {"\u061C-", "\u061C+"},
+    {"\u200E-\u200E", "\u200E+\u200E"},
+    {"", ""},
+}};
+
+// Takes the choice of digits, group sizes and signs off the front of data (a zero byte keeps ASCII
+// digits, groups of 3 and the ASCII signs).
+void takeDigitsGroupingAndSigns(std::string_view& data, NumberConventions& conventions)
 {
     if (data.empty()) {
         return;
@@ -99,6 +109,9 @@ void takeDigitsAndGrouping(std::string_view& data, NumberConventions& convention
     const auto& sizes = kGroupSizes.at((choice / kZeroDigits.size()) % kGroupSizes.size());
     conventions.primaryGroupSize = sizes[0];
     conventions.secondaryGroupSize = sizes[1];
+    const auto& signs = kSigns.at((choice / (kZeroDigits.size() * kGroupSizes.size())) % kSigns.size());
+    conventions.negativeSign = signs[0];
+    conventions.positiveSign = signs[1];
 }
 
 bool isListedSeparator(std::string_view separator)
@@ -256,7 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NumberConventions conventions;
     conventions.decimalSeparator = takeSeparator(rest);
     conventions.groupSeparator = takeSeparator(rest);
-    takeDigitsAndGrouping(rest, conventions);
+    takeDigitsGroupingAndSigns(rest, conventions);
     const std::string_view text = rest;
 
     const Reading reading = readChecked(text, conventions);

@@ -15,7 +15,8 @@ const NumberConventions kDeDe{",", "."};
 const NumberConventions kFrFr{",", "\u202F"};
 const NumberConventions kNoGrouping{".", ""};
 // As the window derives them from QLocale.
-const NumberConventions kArSa{"\u066B", "\u066C", U'\u0660'};
+const NumberConventions kArSa{"\u066B", "\u066C", U'\u0660', 3, 3, "\u061C-"};
+const NumberConventions kFiFi{",", "\u00A0", U'0', 3, 3, "\u2212"};
 const NumberConventions kFaIr{"\u066B", "\u066C", U'\u06F0'};
 const NumberConventions kEnIn{".", ",", U'0', 3, 2};
 const NumberConventions kBnBd{".", ",", U'\u09E6', 3, 2};
@@ -83,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Accepted, ReadsNumber, testing::Values(
     ReadCase{"ar_grouped_typed",      kArSa, "1,234.5", 1234.5},
     ReadCase{"ar_separators_mixed",   kArSa, "1\u066C000.5", 1000.5},
     ReadCase{"ar_own_exponent",       kArSa, "-\u0661e\u0663", -1000.0},
+    ReadCase{"ar_own_minus",          kArSa, "\u061C-\u0661\u066B\u0665", -1.5},
+    ReadCase{"ar_typed_minus",        kArSa, "-1.5", -1.5},
+    ReadCase{"fi_minus_sign",         kFiFi, "\u221240", -40.0},
+    ReadCase{"fi_typed_minus",        kFiFi, "-1\u00A0000,5", -1000.5},
     ReadCase{"fa_own_writing",        kFaIr, "\u06F1\u06F2\u06F3\u066B\u06F5", 123.5},
     ReadCase{"fa_typed",              kFaIr, "123.5", 123.5},
     ReadCase{"in_lakh",               kEnIn, "1,00,000", 1e5},
@@ -171,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(Rejected, RejectsText, testing::Values(
     RejectCase{"ar_persian_digits",       kArSa, "\u06F1", kMismatch},
     RejectCase{"ar_typed_misplaced_group", kArSa, "1,5", kMismatch},
     RejectCase{"ar_two_decimals",         kArSa, "1.5\u066B5", kMismatch},
+    RejectCase{"en_minus_sign",           kEnUs, "\u22121", kMismatch},
+    RejectCase{"fi_two_minus_signs",      kFiFi, "-\u22121", kMismatch},
+    RejectCase{"ar_mark_without_minus",   kArSa, "\u061C1", kMismatch},
     RejectCase{"fa_arabic_digits",        kFaIr, "\u0661", kMismatch},
     RejectCase{"in_western_last_groups",  kEnIn, "1,000,00", kMismatch},
     RejectCase{"in_western_grouping",     kEnIn, "1,234,567", kMismatch},

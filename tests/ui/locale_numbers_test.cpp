@@ -2,6 +2,7 @@
 // random values written by QLocale::toString(v, 'f', k), grouped and with the group separators taken
 // out, read back through the derived conventions as the value written. The oracle for that value is
 // the same number written by the C locale, read with std::from_chars.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <random>
@@ -66,12 +67,16 @@ double writtenValue(double value, int fractionDigits)
     return read;
 }
 
-// Magnitudes from 0.001 to 1e15, evenly over their decimal exponents, a quarter of them whole.
+// Magnitudes from 0.001 to 1e15, evenly over their decimal exponents, a quarter of them whole,
+// half of them negative.
 double randomValue(std::mt19937_64& random)
 {
     std::uniform_real_distribution<double> exponent(-3.0, 15.0);
-    const double value = std::pow(10.0, exponent(random));
-    return random() % 4 == 0 ? std::floor(value) : value;
+    double value = std::pow(10.0, exponent(random));
+    if (random() % 4 == 0) {
+        value = std::floor(value);
+    }
+    return random() % 2 == 0 ? -value : value;
 }
 
 // What reading text gives, as a sentence for the failure list; empty when it gives expected.
@@ -94,7 +99,13 @@ QString readFailure(const QString& text, const NumberConventions& conventions, d
 bool hasLongFirstGroup(const QString& text, const QLocale& locale, const NumberConventions& conventions)
 {
     const qsizetype separator = text.indexOf(locale.groupSeparator());
-    return separator >= 0 && text.left(separator).toUcs4().size() > conventions.secondaryGroupSize;
+    if (separator < 0) {
+        return false;
+    }
+    const QList<uint> firstGroup = text.left(separator).toUcs4();
+    const auto digits
+        = std::count_if(firstGroup.begin(), firstGroup.end(), [](uint c) { return QChar::isDigit(c); });
+    return digits > conventions.secondaryGroupSize;
 }
 
 QString hex(const QString& text)
@@ -120,18 +131,20 @@ private slots:
         QTest::addColumn<uint>("zero");
         QTest::addColumn<int>("primary");
         QTest::addColumn<int>("secondary");
+        QTest::addColumn<QString>("minus");
         QTest::addColumn<QString>("example");
 
         // clang-format off
-        QTest::newRow("en_US") << "en_US" << "." << "," << 0x30U << 3 << 3 << "1,234.5";
-        QTest::newRow("de_DE") << "de_DE" << "," << "." << 0x30U << 3 << 3 << "1.234,5";
-        QTest::newRow("fr_FR narrow no-break space") << "fr_FR" << "," << "\u202F" << 0x30U << 3 << 3 << "1\u202F234,5";
-        QTest::newRow("de_CH apostrophe") << "de_CH" << "." << "\u2019" << 0x30U << 3 << 3 << "1\u2019234.5";
-        QTest::newRow("ar_SA Arabic-Indic") << "ar_SA" << "\u066B" << "\u066C" << 0x660U << 3 << 3 << "\u0661\u066C\u0662\u0663\u0664\u066B\u0665";
-        QTest::newRow("fa_IR Extended Arabic-Indic") << "fa_IR" << "\u066B" << "\u066C" << 0x6F0U << 3 << 3 << "\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5";
-        QTest::newRow("en_IN lakh") << "en_IN" << "." << "," << 0x30U << 3 << 2 << "1,234.5";
-        QTest::newRow("hi_IN lakh") << "hi_IN" << "." << "," << 0x30U << 3 << 2 << "1,234.5";
-        QTest::newRow("bn_BD Bengali") << "bn_BD" << "." << "," << 0x9E6U << 3 << 2 << "\u09E7,\u09E8\u09E9\u09EA.\u09EB";
+        QTest::newRow("en_US") << "en_US" << "." << "," << 0x30U << 3 << 3 << "-" << "1,234.5";
+        QTest::newRow("de_DE") << "de_DE" << "," << "." << 0x30U << 3 << 3 << "-" << "1.234,5";
+        QTest::newRow("fr_FR narrow no-break space") << "fr_FR" << "," << "\u202F" << 0x30U << 3 << 3 << "-" << "1\u202F234,5";
+        QTest::newRow("de_CH apostrophe") << "de_CH" << "." << "\u2019" << 0x30U << 3 << 3 << "-" << "1\u2019234.5";
+        QTest::newRow("ar_SA Arabic-Indic") << "ar_SA" << "\u066B" << "\u066C" << 0x660U << 3 << 3 << "\u061C-" << "\u0661\u066C\u0662\u0663\u0664\u066B\u0665";
+        QTest::newRow("fa_IR Extended Arabic-Indic") << "fa_IR" << "\u066B" << "\u066C" << 0x6F0U << 3 << 3 << "\u200E\u2212" << "\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5";
+        QTest::newRow("fi_FI minus sign") << "fi_FI" << "," << "\u00A0" << 0x30U << 3 << 3 << "\u2212" << "1\u00A0234,5";
+        QTest::newRow("en_IN lakh") << "en_IN" << "." << "," << 0x30U << 3 << 2 << "-" << "1,234.5";
+        QTest::newRow("hi_IN lakh") << "hi_IN" << "." << "," << 0x30U << 3 << 2 << "-" << "1,234.5";
+        QTest::newRow("bn_BD Bengali") << "bn_BD" << "." << "," << 0x9E6U << 3 << 2 << "-" << "\u09E7,\u09E8\u09E9\u09EA.\u09EB";
         // clang-format on
     }
 
@@ -143,6 +156,7 @@ private slots:
         QFETCH(uint, zero);
         QFETCH(int, primary);
         QFETCH(int, secondary);
+        QFETCH(QString, minus);
         QFETCH(QString, example);
 
         const NumberConventions conventions = numberConventions(QLocale(locale));
@@ -151,6 +165,7 @@ private slots:
         QCOMPARE(static_cast<uint>(conventions.zeroDigit), zero);
         QCOMPARE(conventions.primaryGroupSize, primary);
         QCOMPARE(conventions.secondaryGroupSize, secondary);
+        QCOMPARE(hex(QString::fromStdString(conventions.negativeSign)), hex(minus));
         QCOMPARE(hex(numberExample(QLocale(locale))), hex(example));
     }
 
@@ -162,6 +177,7 @@ private slots:
         QStringList failures;
         std::set<QString> longFirstGroupSeen;
         int values = 0;
+        int negatives = 0;
         int refusedAsExpected = 0;
         for (const QLocale& locale : locales) {
             const NumberConventions conventions = numberConventions(locale);
@@ -175,6 +191,7 @@ private slots:
                 QString ungrouped = grouped;
                 ungrouped.remove(locale.groupSeparator());
                 ++values;
+                negatives += value < 0 ? 1 : 0;
 
                 if (longFirstGroups && hasLongFirstGroup(grouped, locale, conventions)) {
                     longFirstGroupSeen.insert(locale.name());
@@ -208,9 +225,10 @@ private slots:
                 failures.append(name + QStringLiteral(": listed for long first groups, but wrote none"));
             }
         }
-        qInfo("%lld locales, %d values (each grouped and ungrouped); %d grouped texts of %zu locales "
-              "with a first group longer than the locale's groups, refused as expected",
-            static_cast<long long>(locales.size()), values, refusedAsExpected, kLongFirstGroupLocales.size());
+        qInfo("%lld locales, %d values (%d negative), each grouped and ungrouped; %d grouped texts of %zu "
+              "locales with a first group longer than the locale's groups, refused as expected",
+            static_cast<long long>(locales.size()), values, negatives, refusedAsExpected,
+            kLongFirstGroupLocales.size());
         for (const QString& failure : failures) {
             qWarning("%s", qPrintable(failure));
         }
