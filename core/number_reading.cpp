@@ -46,7 +46,7 @@ std::string_view trimBlanks(std::string_view text)
 }
 
 // What people type for a separator on their keyboards. Read only where it cannot be taken for the
-// other separator: under de_CH "'" groups, but a locale whose decimal separator is "'" would lose it.
+// other separator: where "," is the decimal separator and U+066C groups, "," stays decimal.
 struct LookAlike {
     std::string_view separator;
     std::array<std::string_view, 2> typed;

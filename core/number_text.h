@@ -43,9 +43,9 @@ private:
 // Reads the whole text as one number under the given conventions. Throws ConversionError 13 when the
 // text is not a number and 6 when it lies beyond the double range. Correctly rounded.
 // Digits are ASCII or the locale's own, one or the other in a number; the sign is ASCII or the
-// locale's own. Beside each separator its
-// keyboard look-alike is read ("." for U+066B, "," for U+066C, "'" for U+2019, a space and the
-// other no-break space for U+00A0 or U+202F), unless the look-alike spells the other separator.
+// locale's own. Beside each separator its keyboard look-alike is read ("." for U+066B, "," for
+// U+066C, "'" for U+2019, a space and the other no-break space for U+00A0 or U+202F), unless the
+// look-alike spells the other separator. Groups follow the conventions' sizes.
 double readInputNumber(std::string_view text, const NumberConventions& conventions);
 
 enum class Operation { Multiply, Divide };
