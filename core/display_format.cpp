@@ -4,9 +4,9 @@
 // printf, never takes its decimal point from LC_NUMERIC.
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
+#include "core/decimal_form.h"
 #include "core/number_text.h"
 
 namespace quillomat {
@@ -17,11 +17,6 @@ constexpr int kSignificantDigits = 15;
 // Plain notation from 1E-4 up to 15 integer digits, as %G does with 15 digits.
 constexpr int kSmallestPlainExponent = -4;
 constexpr int kLargestPlainExponent = kSignificantDigits - 1;
-
-struct Decimal {
-    std::string digits; // significant digits, no trailing zeros, at least one
-    int exponent = 0; // decimal exponent of the first digit
-};
 
 Decimal roundToSignificantDigits(double magnitude)
 {
@@ -46,42 +41,6 @@ Decimal roundToSignificantDigits(double magnitude)
         decimal.exponent = -decimal.exponent;
     }
     return decimal;
-}
-
-void appendPlain(std::string& out, const Decimal& decimal)
-{
-    const std::string& digits = decimal.digits;
-    if (decimal.exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-decimal.exponent - 1), '0');
-        out += digits;
-        return;
-    }
-    const auto integerDigits = static_cast<std::size_t>(decimal.exponent) + 1;
-    if (digits.size() <= integerDigits) {
-        out += digits;
-        out.append(integerDigits - digits.size(), '0');
-        return;
-    }
-    out.append(digits, 0, integerDigits);
-    out += '.';
-    out.append(digits, integerDigits);
-}
-
-void appendExponentForm(std::string& out, const Decimal& decimal)
-{
-    out += decimal.digits.front();
-    if (decimal.digits.size() > 1) {
-        out += '.';
-        out.append(decimal.digits, 1);
-    }
-    out += 'E';
-    out += decimal.exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(decimal.exponent);
-    if (magnitude < 10) {
-        out += '0';
-    }
-    out += std::to_string(magnitude);
 }
 
 } // namespace

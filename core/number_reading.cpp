@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
-constexpr std::array<std::string_view, 4> kBlanks = {" ", "\t", kNoBreakSpace, kNarrowNoBreakSpace};
+// Carriage return and line feed too: a cell copied from a spreadsheet ends in CR LF.
+constexpr std::array<std::string_view, 6> kBlanks
+    = {" ", "\t", "\r", "\n", kNoBreakSpace, kNarrowNoBreakSpace};
 
 [[noreturn]] void failTypeMismatch()
 {
