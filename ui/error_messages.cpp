@@ -1,6 +1,7 @@
 // The texts of the message boxes.
 #include "ui/error_messages.h"
 #include "ui/qt_text.h"
+#include "ui/visible_text.h"
 
 namespace quillomat {
 
@@ -19,7 +20,7 @@ QString quoted(std::string_view text)
         }
         shown = shown.left(cut) + QChar(0x2026);
     }
-    return QLatin1Char('"') + shown + QLatin1Char('"');
+    return QLatin1Char('"') + withVisibleControls(shown) + QLatin1Char('"');
 }
 
 } // namespace

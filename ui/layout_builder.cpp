@@ -15,7 +15,9 @@
 #include "ui/layout_tables.h"
 #include "ui/picture_button.h"
 #include "ui/qt_text.h"
+#include "ui/result_field.h"
 #include "ui/rounded_outline.h"
+#include "ui/text_field.h"
 #include "ui/window_fonts.h"
 
 namespace quillomat {
@@ -114,7 +116,8 @@ private:
         if (slot != nullptr) {
             throw std::logic_error("the layout places " + fieldName(element.field) + " twice");
         }
-        auto* field = new QLineEdit(&m_group);
+        // Outputs shorten a result too wide for them; every field keeps what is typed or pasted whole.
+        QLineEdit* field = isInput ? new TextField(&m_group) : new ResultField(&m_group);
         field->setObjectName(toQString(fieldName(element.field)));
         field->setFont(fieldFont());
         field->setGeometry(pixels(element.left), m_top, pixels(element.width), pixels(kFieldHeight));

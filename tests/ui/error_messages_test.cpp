@@ -39,6 +39,19 @@ private slots:
             << 13 << reading << "ppg"
             << "<b>1</b>"
             << "Error 13: type mismatch. \"<b>1</b>\" in the ppg field is not a number.";
+        // Control characters show as symbols: the message never breaks where the pasted text did.
+        QTest::newRow("line break inside")
+            << 13 << reading << "km2" << QStringLiteral("1\r\n2")
+            << QStringLiteral("Error 13: type mismatch. \"1␍␊2\" in the km2 field is not a number.");
+        QTest::newRow("tab and bell")
+            << 13 << reading << "km2" << QStringLiteral("\t1\a2")
+            << QStringLiteral("Error 13: type mismatch. \"␉1␇2\" in the km2 field is not a number.");
+        QTest::newRow("delete and C1 control")
+            << 13 << reading << "bbl" << QStringLiteral("1\x7f\u00852")
+            << QStringLiteral("Error 13: type mismatch. \"1␡<U+0085>2\" in the bbl field is not a number.");
+        QTest::newRow("right-to-left override")
+            << 13 << reading << "bbl" << QStringLiteral("12\u202Eabc")
+            << QStringLiteral("Error 13: type mismatch. \"12<U+202E>abc\" in the bbl field is not a number.");
         QTest::newRow("long input is cut") << 13 << reading << "m" << QString(100, 'x')
                                            << "Error 13: type mismatch. \"" + QString(39, 'x') + QChar(0x2026)
                 + "\" in the m field is not a number.";
