@@ -193,11 +193,15 @@ std::string fitDisplayNumber(std::string_view text, const FitsField& fits)
 std::string fitDisplayNumber(std::string_view text, std::size_t widthInCharacters)
 {
     return fitDisplayNumber(text, [widthInCharacters](std::string_view candidate) {
-        // UTF-8: every byte but the continuation bytes starts a character.
-        const auto characters = std::count_if(candidate.begin(), candidate.end(),
-            [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-        return static_cast<std::size_t>(characters) <= widthInCharacters;
+        return characterCount(candidate) <= widthInCharacters;
     });
+}
+
+std::size_t characterCount(std::string_view text)
+{
+    // Every byte but the continuation bytes starts a character.
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace quillomat

@@ -29,4 +29,7 @@ std::string fitDisplayNumber(std::string_view text, const FitsField& fits);
 // The same for a field that holds widthInCharacters characters of any kind.
 std::string fitDisplayNumber(std::string_view text, std::size_t widthInCharacters);
 
+// The characters of a UTF-8 text, as the form above counts them: "≈1E+08" has six.
+std::size_t characterCount(std::string_view text);
+
 } // namespace quillomat

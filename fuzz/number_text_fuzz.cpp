@@ -10,7 +10,9 @@
 //    "." as the point and no grouping) to a value with the same display text;
 //  - under "." conventions without grouping, reading agrees with strtod (this program never sets
 //    a locale, so strtod reads the "C" way) on every text made of digits, signs, points, "e"/"E"
-//    and ASCII blanks: the same texts accepted, the same values, overflow as error 6.
+//    and ASCII blanks: the same texts accepted, the same values, overflow as error 6;
+//  - the shortened form of the input text and of the display text, at a few widths, is either the
+//    text itself or no wider than the field, and a shortened display text reads back.
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -23,6 +25,7 @@
 #include <string_view>
 
 #include "core/number_text.h"
+#include "core/shortened_number.h"
 
 namespace {
 
@@ -165,6 +168,27 @@ Reading readChecked(std::string_view text, const NumberConventions& conventions)
     return reading;
 }
 
+void checkShortened(std::string_view text, bool isDisplayText)
+{
+    for (const std::size_t width : {1, 6, 9, 12}) {
+        const std::string shown = quillomat::fitDisplayNumber(text, width);
+        if (shown == text) {
+            continue;
+        }
+        if (quillomat::characterCount(shown) > width) {
+            fail("the shortened form is wider than its field", text, shown);
+        }
+        if (isDisplayText && shown.starts_with(quillomat::kShortenedMark)) {
+            // Read as a long double would be needed beyond the double range ("≈1.8E+308").
+            const std::string number = shown.substr(quillomat::kShortenedMark.size());
+            const Reading back = readChecked(number, NumberConventions{".", ""});
+            if (!back.ok && back.error != ConversionError::Overflow) {
+                fail("the shortened form does not read back", text, shown);
+            }
+        }
+    }
+}
+
 void checkDisplay(std::string_view text, double value)
 {
     const std::string display = quillomat::formatDisplayNumber(value);
@@ -175,6 +199,7 @@ void checkDisplay(std::string_view text, double value)
     if (display != expected) {
         fail("display text differs from %.15G", text, display);
     }
+    checkShortened(display, true);
 
     const NumberConventions plain{".", ""};
     const Reading back = readChecked(display, plain);
@@ -273,6 +298,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = rest;
 
     const Reading reading = readChecked(text, conventions);
+    checkShortened(text, false);
     if (reading.ok) {
         checkDisplay(text, reading.value);
     }

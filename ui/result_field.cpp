@@ -1,5 +1,6 @@
 #include "ui/result_field.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -49,7 +50,7 @@ QRect ResultField::lineArea() const
 
 QString ResultField::shownText() const
 {
-    const QString whole = text();
+    QString whole = text();
     if (isEditing() || whole.isEmpty()) {
         return whole;
     }

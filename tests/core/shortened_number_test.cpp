@@ -139,12 +139,6 @@ bool isTieAt(double value, const LastDigit& last)
     return shown >= 0 && static_cast<std::size_t>(shown) + 1 == digits.size() && digits.back() == '5';
 }
 
-std::size_t characters(const std::string& text)
-{
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 TEST(FitDisplayNumberProperty, ReadsBackAsTheValueRoundedAtItsLastDigit)
 {
     std::mt19937_64 random(8);
@@ -172,13 +166,13 @@ TEST(FitDisplayNumberProperty, ReadsBackAsTheValueRoundedAtItsLastDigit)
                           << "\": " << what;
             ++failures;
         };
-        if (characters(display) <= w) {
+        if (characterCount(display) <= w) {
             if (shown != display) {
                 fail("the text fits and should show as it is");
             }
             continue;
         }
-        if (characters(shown) > w) {
+        if (characterCount(shown) > w) {
             fail("wider than the field");
             continue;
         }
