@@ -68,7 +68,7 @@ QString ResultField::shownText() const
     };
     const QByteArray utf8 = whole.toUtf8();
     const std::string shown = fitDisplayNumber(std::string_view(utf8.constData(), utf8.size()), fits);
-    return shown.size() == static_cast<std::size_t>(utf8.size()) ? whole : QString::fromStdString(shown);
+    return shown == std::string_view(utf8.constData(), utf8.size()) ? whole : QString::fromStdString(shown);
 }
 
 QString ResultField::shownToolTip() const

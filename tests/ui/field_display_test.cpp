@@ -90,6 +90,8 @@ class FieldDisplayTest : public QObject {
 
     QStringList m_messages;
     std::unique_ptr<Form1> m_window;
+    // The same font and palette with room for any text: what a field showing that text draws.
+    QLineEdit m_roomy;
 
     template <typename Widget> [[nodiscard]] Widget* widget(const QString& name) const
     {
@@ -116,10 +118,45 @@ class FieldDisplayTest : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), reset);
     }
 
+    // What a field at rest paints: its text, or the marked shortened form reading back as the text
+    // within one unit of its last digit; the same ink as that text drawn with room to spare, so
+    // inside the field and never cut at its edge.
+    void checkShown(FieldId id)
+    {
+        ResultField* field = output(id);
+        QVERIFY(field);
+        const QString result = field->text();
+        const QString shown = field->shownText();
+        const QString where = field->objectName() + QStringLiteral(" holds ") + result
+            + QStringLiteral(" and shows ") + shown;
+        if (shown != result) {
+            QVERIFY2(shown.startsWith(kMark), qPrintable(where));
+            const QString number = shown.mid(kMark.size());
+            const long double difference = std::fabs(readBack(number) - readBack(result));
+            QVERIFY2(difference <= lastDigitUnit(number), qPrintable(where));
+        }
+
+        m_roomy.setFont(field->font());
+        m_roomy.setPalette(field->palette());
+        m_roomy.resize(600, field->height());
+        m_roomy.setText(shown);
+        m_roomy.setCursorPosition(0);
+        const QImage painted = field->grab().toImage();
+        const QImage reference = m_roomy.grab().toImage();
+        const QColor background = field->palette().color(QPalette::Base);
+        const int frame = qRound(3 * painted.devicePixelRatio());
+        const Ink fieldInk = inkOf(painted, background, frame, painted.width() - frame);
+        const Ink shownInk = inkOf(reference, background, frame, reference.width() - frame);
+        QVERIFY2(shownInk.right >= 0, qPrintable(where));
+        QVERIFY2(fieldInk.left == shownInk.left, qPrintable(where));
+        QVERIFY2(fieldInk.right == shownInk.right, qPrintable(where + QStringLiteral(": cut at the edge")));
+    }
+
 private slots:
     void initTestCase()
     {
         registerFontSubstitutes();
+        m_roomy.setAttribute(Qt::WA_DontShowOnScreen);
         m_window = std::make_unique<Form1>(recordingServices(m_messages));
         // Wide enough that the right-hand groups lie fully inside, as a user would enlarge it.
         m_window->resize(1280, 760);
@@ -144,6 +181,8 @@ private slots:
         QTest::newRow("ton of 123456789012 bbl") << " 17283950461.68";
         QTest::newRow("million m3/d of 0.0000123 mmcfd") << " 3.48336E-07";
         QTest::newRow("ft of 1.23456789 m") << " 4.05061724709";
+        // As long in bytes as its shortened form "≈1.07E+21", whose mark takes three.
+        QTest::newRow("ft2 of 1E20 m2") << " 1.0764E+21";
         QTest::newRow("ppg of S.G. 1") << " 8.3454342129421";
         QTest::newRow("negative, fifteen digits") << "-123456789012345";
         QTest::newRow("2 to the 53") << " 9.00719925474099E+15";
@@ -161,43 +200,33 @@ private slots:
     void longResultsReadRightInEveryOutput()
     {
         QFETCH(QString, result);
-        // The same font and palette with room for any text: what a field showing that text draws.
-        QLineEdit roomy;
-        roomy.setAttribute(Qt::WA_DontShowOnScreen);
         for (const ConversionRow& row : conversionTable()) {
             for (const ConversionOutput& out : row.outputs()) {
-                ResultField* field = output(out.field);
-                QVERIFY(field);
                 m_window->write(out.field, result.toStdString());
-                QCOMPARE(field->text(), result);
-                const QString shown = field->shownText();
-                const QString where = field->objectName() + QStringLiteral(" shows ") + shown;
-
-                if (shown != result) {
-                    QVERIFY2(shown.startsWith(kMark), qPrintable(where));
-                    const QString number = shown.mid(kMark.size());
-                    const long double difference = std::fabs(readBack(number) - readBack(result));
-                    QVERIFY2(difference <= lastDigitUnit(number), qPrintable(where));
-                }
-
-                roomy.setFont(field->font());
-                roomy.setPalette(field->palette());
-                roomy.resize(600, field->height());
-                roomy.setText(shown);
-                roomy.setCursorPosition(0);
-                const QImage painted = field->grab().toImage();
-                const QImage reference = roomy.grab().toImage();
-                const QColor background = field->palette().color(QPalette::Base);
-                // Inside the field's frame, the same ink as the text shown whole, ending before the edge.
-                const int frame = qRound(3 * painted.devicePixelRatio());
-                const Ink fieldInk = inkOf(painted, background, frame, painted.width() - frame);
-                const Ink shownInk = inkOf(reference, background, frame, reference.width() - frame);
-                QVERIFY2(shownInk.right >= 0, qPrintable(where));
-                QCOMPARE(fieldInk.left, shownInk.left);
-                QVERIFY2(fieldInk.right == shownInk.right,
-                    qPrintable(where + QStringLiteral(": cut at the edge")));
+                checkShown(out.field);
             }
         }
+    }
+
+    // The everyday inputs through every row, as a new user tries them: no result is cut.
+    void everydayResultsReadRight()
+    {
+        const char* const inputs[] = {"1", "2.5", "10", "123.45", "1234.5678", "9999.99", "1E6", "0.001",
+            "-40", "0.5", "42", "100", "1000", "65536", "3.14159", "0.0000123", "123456789012", "1.23456789"};
+        int results = 0;
+        int shortened = 0;
+        for (const ConversionRow& row : conversionTable()) {
+            for (const char* input : inputs) {
+                m_window->write(row.input, input);
+                runConversion(row, *m_window, NumberConventions{".", ""});
+                for (const ConversionOutput& out : row.outputs()) {
+                    checkShown(out.field);
+                    ++results;
+                    shortened += output(out.field)->shownText() != output(out.field)->text() ? 1 : 0;
+                }
+            }
+        }
+        qInfo("%d of %d results are shortened", shortened, results);
     }
 
     // Focus shows the whole result and copy gives it; assistive tools read it; at rest again the
