@@ -11,8 +11,9 @@ bool hasNoPicture(char16_t c)
 {
     const bool c1 = c >= 0x80 && c <= 0x9F;
     const bool lineOrParagraph = c == 0x2028 || c == 0x2029;
-    const bool bidi = (c >= 0x200E && c <= 0x200F) || (c >= 0x202A && c <= 0x202E)
-        || (c >= 0x2066 && c <= 0x2069) || c == 0x061C;
+    // Embeddings, overrides and isolates reorder the text around them. The marks (U+200E, U+200F,
+    // U+061C) stay: they reorder nothing, and ar_SA writes its minus sign with U+061C.
+    const bool bidi = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
     return c1 || lineOrParagraph || bidi;
 }
 

@@ -7,8 +7,8 @@
 namespace quillomat {
 
 // C0 controls become their Control Pictures ("\r" ␍, "\n" ␊, "\t" ␉, U+0007 ␇), DEL becomes ␡.
-// C1 controls, the line and paragraph separators and the bidirectional controls, which could reorder
-// or break the message around them, become "<U+2028>".
+// C1 controls, the line and paragraph separators and the bidirectional embeddings, overrides and
+// isolates, which could break or reorder the message around them, become "<U+2028>".
 QString withVisibleControls(const QString& text);
 
 } // namespace quillomat
