@@ -1,15 +1,18 @@
 # The two commands of the README, and the ones around them.
 #   make run      install what is missing, build, start the calculator
 #   make test     install, build, run every test (Release, then under ASan + UBSan, then the fuzzer)
-#   make bench    build and run the benchmarks
+#   make bench    install the benchmarks' own packages, build, run the benchmarks
 #   make package  build the .deb
 
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps build run test test-release test-asan fuzz bench package clean
+.PHONY: deps bench-deps build run test test-release test-asan fuzz bench package clean
 
 deps:
 	./scripts/install-deps
+
+bench-deps:
+	./scripts/install-deps --bench
 
 build: deps
 	cmake --preset release
@@ -38,9 +41,12 @@ fuzz: deps
 		echo "fuzz: clang++ not found, fuzzing skipped"; \
 	fi
 
-bench: build
+# The bench-only packages come first, so that the build finds Xlib for the real-display harness.
+bench: bench-deps build
 	./build/release/bench/core_bench
 	@if [ -x ./build/release/bench/startup/startup ]; then ./build/release/bench/startup/startup; fi
+	@if [ -x ./build/release/bench/startup/startup_real_display ]; then \
+		./build/release/bench/startup/startup_real_display; fi
 
 package: build
 	cd build/release && cpack -G DEB

@@ -1,6 +1,7 @@
 #include "bench/startup/probe_application.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <QApplication>
 #include <QMainWindow>
@@ -22,8 +23,10 @@ int runWindowOfArgumentSize(int argc, char* argv[], const std::function<void(QMa
     QApplication app(argc, argv);
     int width = 0;
     int height = 0;
-    if (argc != 2 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
-        std::fprintf(stderr, "usage: %s <width>x<height>\n", argv[0]);
+    const bool stayOpen = argc == 3 && std::strcmp(argv[2], "--stay-open") == 0;
+    if ((argc != 2 && !stayOpen) || std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0
+        || height <= 0) {
+        std::fprintf(stderr, "usage: %s <width>x<height> [--stay-open]\n", argv[0]);
         return 2;
     }
     prepareApplication();
@@ -31,7 +34,9 @@ int runWindowOfArgumentSize(int argc, char* argv[], const std::function<void(QMa
     QMainWindow window;
     fill(window);
     window.resize(width, height);
-    exitAfterFirstPaint(window);
+    if (!stayOpen) {
+        exitAfterFirstPaint(window);
+    }
     window.show();
     return QApplication::exec();
 }

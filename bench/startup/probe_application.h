@@ -12,8 +12,9 @@ namespace quillomat::bench {
 void prepareApplication();
 
 // Starts the application as the calculator's probe does, lets fill give an empty QMainWindow its
-// contents, shows it at the size of the one argument "<width>x<height>" and runs until its first
-// frame is painted. Status 2 after a usage note when the argument is not a size.
+// contents, shows it at the size of the argument "<width>x<height>" and runs until its first
+// frame is painted; with "--stay-open" after the size it runs on until it is ended, for a harness
+// that watches the window on a display. Status 2 after a usage note when the arguments are wrong.
 int runWindowOfArgumentSize(int argc, char* argv[], const std::function<void(QMainWindow&)>& fill);
 
 } // namespace quillomat::bench
