@@ -1,15 +1,62 @@
 #include "ui/window_fonts.h"
 
+#include <array>
+
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace quillomat {
 
 namespace {
 
-// Every property set explicitly, so that no font inherits the bold of the group it sits in.
-QFont font(const QString& family, qreal pointSize, QFont::Weight weight)
+// The Windows fonts the window names, and the installed fonts that stand in for them elsewhere, best
+// first. Carlito has Calibri's metrics, so captions keep their widths. WenQuanYi Micro Hei is a
+// Debian package; Noto Sans CJK SC is what many other desktops have.
+struct NamedFont {
+    const char16_t* windowsName;
+    std::array<const char16_t*, 2> standIns;
+};
+
+enum FontName { Calibri, SimSun, MicrosoftYaHei, ArialBlack, kFontNameCount };
+
+constexpr std::array<NamedFont, kFontNameCount> kNamedFonts{{
+    {u"Calibri", {u"Carlito", nullptr}},
+    {u"SimSun", {u"WenQuanYi Micro Hei", u"Noto Sans CJK SC"}},
+    {u"Microsoft YaHei", {u"WenQuanYi Micro Hei", u"Noto Sans CJK SC"}},
+    {u"Arial Black", {u"DejaVu Sans", nullptr}},
+}};
+
+// Each name resolved once to the family that is installed: the Windows font itself where it is,
+// else its first installed stand-in. Widgets then ask for a family the font database holds, which
+// spares a fontconfig fallback search for every family that is not there.
+const std::array<QString, kFontNameCount>& installedFamilies()
 {
-    QFont result(family);
+    static const std::array<QString, kFontNameCount> families = [] {
+        // The list as installed; hasFamily would ask fontconfig to resolve each missing name as an alias.
+        const QStringList installed = QFontDatabase::families();
+        std::array<QString, kFontNameCount> result;
+        for (std::size_t index = 0; index < kNamedFonts.size(); ++index) {
+            const NamedFont& named = kNamedFonts[index];
+            result[index] = QString::fromUtf16(named.windowsName);
+            if (installed.contains(result[index])) {
+                continue;
+            }
+            for (const char16_t* standIn : named.standIns) {
+                if (standIn != nullptr && installed.contains(QString::fromUtf16(standIn))) {
+                    result[index] = QString::fromUtf16(standIn);
+                    break;
+                }
+            }
+        }
+        return result;
+    }();
+    return families;
+}
+
+// Every property set explicitly, so that no font inherits the bold of the group it sits in.
+QFont font(FontName name, qreal pointSize, QFont::Weight weight)
+{
+    QFont result(installedFamilies()[name]);
     result.setPointSizeF(pointSize);
     result.setWeight(weight);
     result.setItalic(false);
@@ -20,40 +67,45 @@ QFont font(const QString& family, qreal pointSize, QFont::Weight weight)
 
 void registerFontSubstitutes()
 {
-    // Carlito has Calibri's metrics, so captions keep their widths. WenQuanYi Micro Hei is a
-    // Debian package; Noto Sans CJK SC is what many other desktops have.
-    const QStringList chinese{QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
-    QFont::insertSubstitutions(QStringLiteral("Calibri"), {QStringLiteral("Carlito")});
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), chinese);
-    QFont::insertSubstitutions(QStringLiteral("宋体"), chinese);
-    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), chinese);
-    QFont::insertSubstitutions(QStringLiteral("微软雅黑"), chinese);
-    QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("DejaVu Sans")});
+    // For anything else that names the Windows fonts, the Chinese names included.
+    for (const NamedFont& named : kNamedFonts) {
+        QStringList standIns;
+        for (const char16_t* standIn : named.standIns) {
+            if (standIn != nullptr) {
+                standIns << QString::fromUtf16(standIn);
+            }
+        }
+        QFont::insertSubstitutions(QString::fromUtf16(named.windowsName), standIns);
+    }
+    QFont::insertSubstitutions(QStringLiteral("宋体"), QFont::substitutes(QStringLiteral("SimSun")));
+    QFont::insertSubstitutions(
+        QStringLiteral("微软雅黑"), QFont::substitutes(QStringLiteral("Microsoft YaHei")));
+    installedFamilies();
 }
 
 QFont windowFont()
 {
-    return font(QStringLiteral("Calibri"), 9, QFont::Normal);
+    return font(Calibri, 9, QFont::Normal);
 }
 
 QFont groupCaptionFont()
 {
-    return font(QStringLiteral("Calibri"), 9, QFont::Bold);
+    return font(Calibri, 9, QFont::Bold);
 }
 
 QFont fieldFont()
 {
-    return font(QStringLiteral("SimSun"), 9, QFont::Normal);
+    return font(SimSun, 9, QFont::Normal);
 }
 
 QFont sideButtonFont()
 {
-    return font(QStringLiteral("Arial Black"), 9, QFont::Bold);
+    return font(ArialBlack, 9, QFont::Bold);
 }
 
 QFont titleFont()
 {
-    return font(QStringLiteral("Microsoft YaHei"), 14.25, QFont::Bold);
+    return font(MicrosoftYaHei, 14.25, QFont::Bold);
 }
 
 } // namespace quillomat

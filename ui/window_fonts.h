@@ -5,10 +5,13 @@
 
 namespace quillomat {
 
-// Maps the Windows font names to metric-compatible or similar installed fonts. Call once, after
-// the QApplication exists and before the window is built; calling again changes nothing.
+// Maps the Windows font names to metric-compatible or similar installed fonts, and resolves once
+// which family of each is installed. Call once, after the QApplication exists and before the window
+// is built; calling again changes nothing.
 void registerFontSubstitutes();
 
+// Each names the Windows font where it is installed, else the installed stand-in (Carlito,
+// WenQuanYi Micro Hei, DejaVu Sans), so the window looks the same on every desktop.
 QFont windowFont(); // every element that names no font of its own: Calibri 9 pt
 QFont groupCaptionFont(); // group captions and operator labels: Calibri 9 pt bold
 QFont fieldFont(); // the 71 text fields: SimSun 9 pt

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -174,6 +175,23 @@ std::vector<Element> expectedElements(Kind kind)
     return result;
 }
 
+// The family a widget's text is drawn in: the Windows font the window names, or on this desktop its
+// installed stand-in.
+QString shownFamily(const QWidget& widget)
+{
+    return QFontInfo(widget.font()).family();
+}
+
+QString shownFamily(const QWidget* widget)
+{
+    return shownFamily(*widget);
+}
+
+const QString kCalibri = QStringLiteral("Carlito");
+const QString kSimSun = QStringLiteral("WenQuanYi Micro Hei");
+const QString kMicrosoftYaHei = QStringLiteral("WenQuanYi Micro Hei");
+const QString kArialBlack = QStringLiteral("DejaVu Sans");
+
 QColor systemColor(QPalette::ColorRole role)
 {
     return QGuiApplication::palette().color(QPalette::Active, role);
@@ -264,7 +282,7 @@ private slots:
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Quillomat V022312 Beta"));
         QVERIFY(!m_window->windowIcon().isNull());
         QCOMPARE(central().size(), QSize(998, 657));
-        QCOMPARE(central().font().family(), QStringLiteral("Calibri"));
+        QCOMPARE(shownFamily(central()), kCalibri);
         QCOMPARE(central().font().pointSizeF(), 9.0);
         QCOMPARE(central().palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(central().autoFillBackground());
@@ -308,7 +326,7 @@ private slots:
             {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()}) {
             QCOMPARE(field->parentWidget()->childAt(corner), field);
         }
-        QCOMPARE(field->font().family(), QStringLiteral("SimSun"));
+        QCOMPARE(shownFamily(field), kSimSun);
         QCOMPARE(field->font().pointSizeF(), 9.0);
         QVERIFY(!field->font().bold());
 
@@ -342,7 +360,7 @@ private slots:
 
         // Operators are bold blue, units plain in the usual text colour; both on white but "kPa=".
         const bool isOperator = special;
-        QCOMPARE(label->font().family(), QStringLiteral("Calibri"));
+        QCOMPARE(shownFamily(label), kCalibri);
         QCOMPARE(label->font().pointSizeF(), 9.0);
         QCOMPARE(label->font().bold(), isOperator);
         QCOMPARE(label->palette().color(QPalette::WindowText),
@@ -368,7 +386,7 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Convert"));
         QCOMPARE(button->parentWidget()->objectName(), group);
         QCOMPARE(inCentral(*button), rect);
-        QCOMPARE(button->font().family(), QStringLiteral("Calibri"));
+        QCOMPARE(shownFamily(button), kCalibri);
         QVERIFY(!button->font().bold());
         // Enter must not press a Convert button.
         QVERIFY(!button->autoDefault());
@@ -428,7 +446,7 @@ private slots:
         QCOMPARE(group->title(), caption);
         QCOMPARE(group->parentWidget(), &central());
         QCOMPARE(inCentral(*group), rect);
-        QCOMPARE(group->font().family(), QStringLiteral("Calibri"));
+        QCOMPARE(shownFamily(group), kCalibri);
         QCOMPARE(group->font().pointSizeF(), 9.0);
         QVERIFY(group->font().bold());
         // The caption is drawn red along the top edge, and nothing else in the group is red.
@@ -462,7 +480,7 @@ private slots:
         QVERIFY(button->isVisible());
         QCOMPARE(button->text(), caption);
         QCOMPARE(inCentral(*button), rect);
-        QCOMPARE(button->font().family(), QStringLiteral("Arial Black"));
+        QCOMPARE(shownFamily(button), kArialBlack);
         QCOMPARE(button->font().pointSizeF(), 9.0);
         QVERIFY(button->font().bold());
         QVERIFY(!button->autoDefault());
@@ -512,7 +530,7 @@ private slots:
         const QString title = only<QLabel>(QStringLiteral("Label2"))->text();
         QVERIFY(title.startsWith(QStringLiteral("Quillomat   ")));
         QVERIFY(title.size() > 12 && title.at(12).script() == QChar::Script_Han);
-        QCOMPARE(only<QLabel>(QStringLiteral("Label2"))->font().family(), QStringLiteral("Microsoft YaHei"));
+        QCOMPARE(shownFamily(only<QLabel>(QStringLiteral("Label2"))), kMicrosoftYaHei);
         QCOMPARE(only<QLabel>(QStringLiteral("Label2"))->font().pointSizeF(), 14.25);
         QCOMPARE(only<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("Version: 022312 Beta. "));
         QCOMPARE(only<QLabel>(QStringLiteral("Label8"))->text(),
@@ -522,7 +540,7 @@ private slots:
         QVERIFY(rights.contains(QStringLiteral("Tavrin")));
         QCOMPARE(only<QLabel>(QStringLiteral("Label77"))->text(),
             QStringLiteral("A Tavrin gadget built for quick unit conversion."));
-        QCOMPARE(only<QLabel>(QStringLiteral("Label77"))->font().family(), QStringLiteral("Calibri"));
+        QCOMPARE(shownFamily(only<QLabel>(QStringLiteral("Label77"))), kCalibri);
     }
 
     // The red outline runs unbroken past the credits labels, which are as wide as it or wider.
@@ -804,6 +822,13 @@ private slots:
         QVERIFY(QFontInfo(groupCaptionFont()).bold());
         QVERIFY(QFontInfo(sideButtonFont()).bold());
         QCOMPARE(QFontInfo(titleFont()).family(), QStringLiteral("WenQuanYi Micro Hei"));
+        // Resolved once at start: every font asks for a family the font database holds, never for
+        // a missing Windows name that each widget would send through fontconfig's fallbacks again.
+        const QStringList installed = QFontDatabase::families();
+        for (const QFont& font :
+            {windowFont(), groupCaptionFont(), fieldFont(), sideButtonFont(), titleFont()}) {
+            QVERIFY2(installed.contains(font.family()), qPrintable(font.family()));
+        }
     }
 
     // Pictures of the window, at the start size and enlarged to show the whole banner, for a person
