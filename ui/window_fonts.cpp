@@ -5,6 +5,14 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#ifdef QUILLOMAT_TITLE_FONT_SUBSET
+// The font lives in this static library; Q_INIT_RESOURCE must be called outside any namespace.
+static void loadTitleFontResource()
+{
+    Q_INIT_RESOURCE(title_font);
+}
+#endif
+
 namespace quillomat {
 
 namespace {
@@ -63,6 +71,23 @@ QFont font(FontName name, qreal pointSize, QFont::Weight weight)
     return result;
 }
 
+// The title's own font, built with the program from the installed WenQuanYi Micro Hei: only the
+// title's characters, so that drawing it reads a few pages of memory rather than of a 5 MiB file.
+// Empty where the program was built without it.
+const QString& titleFamily()
+{
+    static const QString family = [] {
+#ifdef QUILLOMAT_TITLE_FONT_SUBSET
+        loadTitleFontResource();
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/title.ttf"));
+        return QFontDatabase::applicationFontFamilies(id).value(0);
+#else
+        return QString();
+#endif
+    }();
+    return family;
+}
+
 } // namespace
 
 void registerFontSubstitutes()
@@ -81,6 +106,7 @@ void registerFontSubstitutes()
     QFont::insertSubstitutions(
         QStringLiteral("微软雅黑"), QFont::substitutes(QStringLiteral("Microsoft YaHei")));
     installedFamilies();
+    titleFamily();
 }
 
 QFont windowFont()
@@ -105,7 +131,12 @@ QFont sideButtonFont()
 
 QFont titleFont()
 {
-    return font(MicrosoftYaHei, 14.25, QFont::Bold);
+    QFont result = font(MicrosoftYaHei, 14.25, QFont::Bold);
+    if (!titleFamily().isEmpty()) {
+        // Any character beyond the title's comes from the whole font.
+        result.setFamilies({titleFamily(), result.family()});
+    }
+    return result;
 }
 
 } // namespace quillomat

@@ -16,6 +16,6 @@ QFont windowFont(); // every element that names no font of its own: Calibri 9 pt
 QFont groupCaptionFont(); // group captions and operator labels: Calibri 9 pt bold
 QFont fieldFont(); // the 71 text fields: SimSun 9 pt
 QFont sideButtonFont(); // Reset, Report Bugs, Exit: Arial Black 9 pt bold
-QFont titleFont(); // the banner title: Microsoft YaHei 14.25 pt bold
+QFont titleFont(); // the banner title: Microsoft YaHei 14.25 pt bold, drawn from the title's own font
 
 } // namespace quillomat

@@ -191,6 +191,12 @@ const QString kCalibri = QStringLiteral("Carlito");
 const QString kSimSun = QStringLiteral("WenQuanYi Micro Hei");
 const QString kMicrosoftYaHei = QStringLiteral("WenQuanYi Micro Hei");
 const QString kArialBlack = QStringLiteral("DejaVu Sans");
+// The title is drawn from its own font, cut down from the stand-in at build time, where it was built.
+#ifdef QUILLOMAT_TITLE_FONT_SUBSET
+const QString kTitle = QStringLiteral("Quillomat Title");
+#else
+const QString kTitle = kMicrosoftYaHei;
+#endif
 
 QColor systemColor(QPalette::ColorRole role)
 {
@@ -530,7 +536,7 @@ private slots:
         const QString title = only<QLabel>(QStringLiteral("Label2"))->text();
         QVERIFY(title.startsWith(QStringLiteral("Quillomat   ")));
         QVERIFY(title.size() > 12 && title.at(12).script() == QChar::Script_Han);
-        QCOMPARE(shownFamily(only<QLabel>(QStringLiteral("Label2"))), kMicrosoftYaHei);
+        QCOMPARE(shownFamily(only<QLabel>(QStringLiteral("Label2"))), kTitle);
         QCOMPARE(only<QLabel>(QStringLiteral("Label2"))->font().pointSizeF(), 14.25);
         QCOMPARE(only<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("Version: 022312 Beta. "));
         QCOMPARE(only<QLabel>(QStringLiteral("Label8"))->text(),
@@ -821,7 +827,8 @@ private slots:
         QCOMPARE(QFontInfo(windowFont()).family(), QStringLiteral("Carlito"));
         QVERIFY(QFontInfo(groupCaptionFont()).bold());
         QVERIFY(QFontInfo(sideButtonFont()).bold());
-        QCOMPARE(QFontInfo(titleFont()).family(), QStringLiteral("WenQuanYi Micro Hei"));
+        QCOMPARE(QFontInfo(titleFont()).family(), kTitle);
+        QCOMPARE(titleFont().families().last(), kMicrosoftYaHei);
         // Resolved once at start: every font asks for a family the font database holds, never for
         // a missing Windows name that each widget would send through fontconfig's fallbacks again.
         const QStringList installed = QFontDatabase::families();
@@ -829,6 +836,21 @@ private slots:
             {windowFont(), groupCaptionFont(), fieldFont(), sideButtonFont(), titleFont()}) {
             QVERIFY2(installed.contains(font.family()), qPrintable(font.family()));
         }
+    }
+
+    // The title's own font holds every character of the title, and one beyond it still shows from
+    // the whole font rather than as a box.
+    void titleFontCoversTheTitle()
+    {
+        const QString title = only<QLabel>(QStringLiteral("Label2"))->text();
+        QFont own(kTitle);
+        own.setPointSizeF(titleFont().pointSizeF());
+        const QFontMetrics ownMetrics(own);
+        for (const char32_t character : title.toUcs4()) {
+            QVERIFY2(ownMetrics.inFontUcs4(character), qPrintable(QString::number(character, 16)));
+        }
+        QVERIFY(QFontMetrics(titleFont()).inFontUcs4(U'米'));
+        QVERIFY(QFontMetrics(titleFont()).horizontalAdvance(QStringLiteral("米")) > 0);
     }
 
     // Pictures of the window, at the start size and enlarged to show the whole banner, for a person

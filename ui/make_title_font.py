@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Builds the banner title's font: the installed WenQuanYi Micro Hei cut down to the title's Chinese
+characters and printable ASCII, renamed so that it never stands in for the whole font.
+
+FreeType's auto-hinter measures a CJK font's blue zones on a fixed set of reference characters; they
+stay in the subset, so the title is hinted, and so drawn, exactly as with the full font.
+
+usage: make_title_font.py <installed font> <output .ttf>
+"""
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+TITLE = "油气单位换算器"
+# FreeType's CJK blue-zone reference characters (afblue.dat) and the standard character 田.
+AUTOHINTER_REFERENCE = (
+    "他们你來們到和地对對就席我时時會来為能舰說说这這齊军同已愿既星是景民照现現理用置要軍那配里開雷露面顾"
+    "个为人以個大有主些因它想意生當看着者自著裡过还进進過道還她将將年得情最样樣通即吗吧听呢品响嗎师師收断"
+    "斷明眼間间际陈限除陳随際隨事前學或政斯新沒没然特现球第經谁起例別别制动動增指朝期构物确种調调費费都田"
+)
+FAMILY = "Quillomat Title"
+
+
+def main(source: str, output: str) -> None:
+    font = TTFont(source, fontNumber=0, lazy=False)
+    options = subset.Options()
+    options.drop_tables += ["FFTM"]  # a FontForge time stamp that fontTools cannot cut down
+    subsetter = subset.Subsetter(options)
+    codepoints = {ord(c) for c in TITLE + AUTOHINTER_REFERENCE} | set(range(0x20, 0x7F))
+    subsetter.populate(unicodes=codepoints)
+    subsetter.subset(font)
+    for record in font["name"].names:
+        if record.nameID in (1, 4, 16):
+            record.string = FAMILY
+        elif record.nameID == 6:
+            record.string = FAMILY.replace(" ", "")
+    font.save(output)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main(sys.argv[1], sys.argv[2])
