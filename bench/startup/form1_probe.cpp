@@ -4,11 +4,13 @@
 #include "bench/startup/first_paint.h"
 #include "bench/startup/probe_application.h"
 #include "ui/form1.h"
+#include "ui/window_fonts.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     quillomat::bench::prepareApplication();
+    quillomat::registerFontSubstitutes();
 
     quillomat::Form1 window;
     QApplication::setWindowIcon(window.windowIcon());

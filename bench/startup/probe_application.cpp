@@ -7,7 +7,6 @@
 #include <QMainWindow>
 
 #include "bench/startup/first_paint.h"
-#include "ui/window_fonts.h"
 
 namespace quillomat::bench {
 
@@ -15,7 +14,6 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Quillomat"));
     QApplication::setOrganizationName(QStringLiteral("Tavrin"));
-    quillomat::registerFontSubstitutes();
 }
 
 int runWindowOfArgumentSize(int argc, char* argv[], const std::function<void(QMainWindow&)>& fill)

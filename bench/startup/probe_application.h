@@ -8,7 +8,8 @@ class QMainWindow;
 
 namespace quillomat::bench {
 
-// The application's identity and the font substitutes, as the program sets them at start.
+// The application's identity, as the program sets it at start. The window's own fonts are the
+// window's cost: only its probe resolves them.
 void prepareApplication();
 
 // Starts the application as the calculator's probe does, lets fill give an empty QMainWindow its
