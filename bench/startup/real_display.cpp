@@ -85,11 +85,13 @@ pid_t spawn(const std::vector<std::string>& command, const std::vector<std::stri
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& word : command) {
         argv.push_back(const_cast<char*>(word.c_str()));
     }
     argv.push_back(nullptr);
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (const std::string& variable : environment) {
         envp.push_back(const_cast<char*>(variable.c_str()));
     }
@@ -140,7 +142,7 @@ public:
         m_name = ":";
         m_name += number;
         m_display = XOpenDisplay(m_name.c_str());
-        if (m_display == nullptr || !XShmQueryExtension(m_display)) {
+        if (m_display == nullptr || XShmQueryExtension(m_display) == False) {
             endChild(m_pid);
             throw std::runtime_error("cannot use the X server " + m_name + " with MIT-SHM");
         }

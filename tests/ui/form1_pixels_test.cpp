@@ -94,8 +94,7 @@ private:
         QCOMPARE(actual.size(), reference.size());
 
         const Difference difference = compare(reference, actual);
-        const qsizetype allowed
-            = qsizetype(double(reference.width()) * reference.height() * kMostDifferentShare);
+        const auto allowed = qsizetype(double(reference.width()) * reference.height() * kMostDifferentShare);
         if (difference.differing > 0) {
             QVERIFY(difference.picture.save(outputDirectory + fullName + QStringLiteral("-difference.png")));
         }
