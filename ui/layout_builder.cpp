@@ -17,6 +17,7 @@
 #include "ui/qt_text.h"
 #include "ui/result_field.h"
 #include "ui/rounded_outline.h"
+#include "ui/row_captions.h"
 #include "ui/text_field.h"
 #include "ui/window_fonts.h"
 
@@ -74,8 +75,9 @@ QPushButton* addButton(
 
 class RowBuilder {
 public:
-    RowBuilder(QWidget& group, const Row& row, FieldWidgets& fields)
+    RowBuilder(QWidget& group, RowCaptions& captions, const Row& row, FieldWidgets& fields)
         : m_group(group)
+        , m_captions(captions)
         , m_top(pixels(row.top))
         , m_fields(fields)
     {
@@ -87,20 +89,13 @@ public:
         case ElementKind::Field:
             addField(element);
             break;
-        case ElementKind::OperatorLabel: {
-            // In the group's own font, its caption's bold.
-            QLabel* label = addRowLabel(element, "Operator");
-            setColor(*label, QPalette::WindowText, kBlue);
+        case ElementKind::OperatorLabel:
+            // In the group's caption font, bold, and blue.
+            addCaption(element, "Operator", groupCaptionFont(), kBlue);
             break;
-        }
-        case ElementKind::UnitLabel: {
-            QLabel* label = addRowLabel(element, "Unit");
-            label->setFont(windowFont());
-            if (element.background == LabelBackground::ButtonFace) {
-                setColor(*label, QPalette::Window, systemColor(QPalette::Button));
-            }
+        case ElementKind::UnitLabel:
+            addCaption(element, "Unit", windowFont(), systemColor(QPalette::WindowText));
             break;
-        }
         case ElementKind::Convert:
             addButton(m_group, element.text, QStringLiteral("Convert"), windowFont(),
                 {pixels(element.left), m_top, pixels(kConvertWidth), pixels(kConvertHeight)});
@@ -130,21 +125,21 @@ private:
         m_lastField = field;
     }
 
-    // Labels carry no name of their own; they are named after the field they follow: "Text1Operator".
-    QLabel* addRowLabel(const RowElement& element, const char* role)
+    // Captions carry no name of their own; they are named after the field they follow:
+    // "Text1Operator". Opaque, on white, or on the button face where the row asks for it.
+    void addCaption(const RowElement& element, const char* role, const QFont& font, const QColor& color)
     {
         if (m_lastField == nullptr) {
-            throw std::logic_error("a row label stands before the row's input field");
+            throw std::logic_error("a row caption stands before the row's input field");
         }
-        QLabel* label = addLabel(m_group, m_lastField->objectName() + QLatin1String(role), element.text,
-            {pixels(element.left), m_top, pixels(element.width), pixels(kLabelHeight)});
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        // Beneath the fields and buttons, whose edges several captions overlap by a few pixels.
-        label->lower();
-        return label;
+        m_captions.add({m_lastField->objectName() + QLatin1String(role), toQString(element.text),
+            {pixels(element.left), m_top, pixels(element.width), pixels(kLabelHeight)}, font, color,
+            element.background == LabelBackground::ButtonFace ? systemColor(QPalette::Button)
+                                                              : QColor(Qt::white)});
     }
 
     QWidget& m_group;
+    RowCaptions& m_captions;
     int m_top;
     FieldWidgets& m_fields;
     QLineEdit* m_lastField = nullptr;
@@ -180,17 +175,24 @@ FieldWidgets buildLayout(QWidget& central)
 {
     FieldWidgets fields{};
 
-    std::map<std::string_view, QWidget*> groupWidgets;
+    struct GroupWidgets {
+        QWidget* frame;
+        RowCaptions* captions;
+    };
+    std::map<std::string_view, GroupWidgets> groupWidgets;
     for (const Group& group : groups()) {
         auto* frame = new GroupFrame(toQString(group.caption), kRed, &central);
         frame->setObjectName(toQString(group.name));
         frame->setFont(groupCaptionFont());
         frame->setGeometry(toPixels(group.rect));
-        groupWidgets.emplace(group.name, frame);
+        auto* captions = new RowCaptions(*frame);
+        captions->setObjectName(toQString(group.name) + QStringLiteral("Captions"));
+        groupWidgets.emplace(group.name, GroupWidgets{frame, captions});
     }
 
     for (const Row& row : rows()) {
-        RowBuilder builder(*groupWidgets.at(row.group), row, fields);
+        const GroupWidgets& group = groupWidgets.at(row.group);
+        RowBuilder builder(*group.frame, *group.captions, row, fields);
         for (const RowElement& element : row.elements()) {
             builder.add(element);
         }

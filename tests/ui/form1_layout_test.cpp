@@ -1,6 +1,7 @@
 // The window against its layout as typed here, independently of the layout tables in ui/: every
 // group, row, caption, field and button at its place (twips / 15), with its fonts and colours; the
 // side column, credits, pictures and menu bar; names, tooltips and tab order for the keyboard.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "ui/group_frame.h"
 #include "ui/link_addresses.h"
 #include "ui/picture_button.h"
+#include "ui/row_captions.h"
 #include "ui/window_fonts.h"
 
 using namespace quillomat;
@@ -348,6 +350,8 @@ private slots:
 
     void labels_data() { addElementRows(Kind::Label); }
 
+    // The row captions, painted by one widget per group: each one's words, place, font and colours,
+    // and each one as assistive tools find it, through Qt's accessibility interface.
     void labels()
     {
         QFETCH(QString, name);
@@ -355,28 +359,79 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QRect, rect);
         QFETCH(bool, special);
-        auto* label = only<QLabel>(name);
-        QVERIFY(label);
-        QVERIFY(label->isVisible());
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(label->parentWidget()->objectName(), group);
-        QCOMPARE(inCentral(*label), rect);
-        QVERIFY(label->alignment() & Qt::AlignLeft);
+        auto* captions = only<RowCaptions>(group + QStringLiteral("Captions"));
+        QVERIFY(captions);
+        QVERIFY(captions->isVisible());
+        QCOMPARE(captions->parentWidget()->objectName(), group);
+        QCOMPARE(captions->geometry(), captions->parentWidget()->rect());
+        QVERIFY(captions->testAttribute(Qt::WA_TransparentForMouseEvents));
+        const auto& all = captions->captions();
+        const auto found
+            = std::find_if(all.begin(), all.end(), [&](const auto& item) { return item.name == name; });
+        QVERIFY2(found != all.end(), qPrintable(name));
+        const RowCaptions::Caption& label = *found;
+        QCOMPARE(label.text, caption);
+        QCOMPARE(QRect(captions->mapTo(&central(), label.rect.topLeft()), label.rect.size()), rect);
 
         // Operators are bold blue, units plain in the usual text colour; both on white but "kPa=".
         const bool isOperator = special;
-        QCOMPARE(shownFamily(label), kCalibri);
-        QCOMPARE(label->font().pointSizeF(), 9.0);
-        QCOMPARE(label->font().bold(), isOperator);
-        QCOMPARE(label->palette().color(QPalette::WindowText),
-            isOperator ? QColor(0, 0, 255) : systemColor(QPalette::WindowText));
+        QCOMPARE(QFontInfo(label.font).family(), kCalibri);
+        QCOMPARE(label.font.pointSizeF(), 9.0);
+        QCOMPARE(label.font.bold(), isOperator);
+        const QColor ink = isOperator ? QColor(0, 0, 255) : systemColor(QPalette::WindowText);
+        QCOMPARE(label.color, ink);
         const QColor background
             = name == QLatin1String("Text20Unit") ? systemColor(QPalette::Button) : Qt::white;
-        QCOMPARE(label->palette().color(QPalette::Window), background);
-        QVERIFY(label->autoFillBackground());
-        const QImage picture = label->grab().toImage();
-        QCOMPARE(pixelAt(picture, {label->width() - 1, 0}).name(), background.name());
+        QCOMPARE(label.background, background);
+        const QImage picture = captions->grab(label.rect).toImage();
+        QCOMPARE(pixelAt(picture, {label.rect.width() - 1, 0}).name(), background.name());
+        // Drawn from the left: the ink lies in the caption's first few pixels, not its last.
+        const QRect firstLetter(0, 0, 8, label.rect.height());
+        bool inked = false;
+        for (int y = firstLetter.top(); y <= firstLetter.bottom() && !inked; ++y) {
+            for (int x = firstLetter.left(); x <= firstLetter.right() && !inked; ++x) {
+                inked = pixelAt(picture, {x, y}) != background;
+            }
+        }
+        QVERIFY(inked);
+
+        // A screen reader reads it as static text, where it stands.
+        QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(captions);
+        QVERIFY(pane);
+        QAccessibleInterface* item = pane->childAt(
+            captions->mapToGlobal(label.rect.center()).x(), captions->mapToGlobal(label.rect.center()).y());
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::StaticText);
+        QCOMPARE(item->text(QAccessible::Name), caption);
+        QCOMPARE(item->rect(), QRect(captions->mapToGlobal(label.rect.topLeft()), label.rect.size()));
+        QCOMPARE(item->parent(), pane);
+        QCOMPARE(pane->child(pane->indexOfChild(item)), item);
+    }
+
+    // Every caption of the window is in the accessible tree under its group, once.
+    void captionsInTheAccessibleTree()
+    {
+        const std::vector<Element> expected = expectedElements(Kind::Label);
+        QStringList read;
+        for (const ExpectedGroup& group : kExpectedGroups) {
+            QAccessibleInterface* frame
+                = QAccessible::queryAccessibleInterface(only<QWidget>(QLatin1String(group.name)));
+            QVERIFY(frame);
+            for (int index = 0; index < frame->childCount(); ++index) {
+                QAccessibleInterface* child = frame->child(index);
+                if (child->role() != QAccessible::Pane) {
+                    continue;
+                }
+                for (int caption = 0; caption < child->childCount(); ++caption) {
+                    read << child->child(caption)->text(QAccessible::Name);
+                }
+            }
+        }
+        QStringList captions;
+        for (const Element& element : expected) {
+            captions << element.caption;
+        }
+        QCOMPARE(read, captions);
     }
 
     void convertButtons_data() { addElementRows(Kind::Button); }
