@@ -21,7 +21,7 @@ QString doubleSizeTwin(const QString& resource)
 
 QImage readPicture(const QString& resource)
 {
-    QImageReader reader(resource, "png");
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
     // Guessing the format would load and ask every image plug-in first.
     reader.setAutoDetectImageFormat(false);
     return reader.read();
