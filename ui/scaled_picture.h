@@ -1,6 +1,6 @@
-// One of our PNG or BMP pictures drawn at a widget's size, from the 1x file or its "@2x" twin, whichever
-// suits the screen, so that it stays crisp on high-DPI screens. The file is read when the picture
-// is first drawn, and only the one that is shown.
+// One of our PNG or BMP pictures drawn at a widget's size, from the 1x file or its "@2x" twin,
+// whichever suits the screen, so that it stays crisp on high-DPI screens. The file is read when the
+// picture is first drawn, and only the one that is shown.
 #pragma once
 
 #include <QPixmap>
