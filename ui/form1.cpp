@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "ui/accessibility.h"
 #include "ui/clickable_picture.h"
@@ -75,6 +76,37 @@ private:
     std::optional<QIcon> m_icon;
 };
 
+// Holds the central area's height when the menu bar's height changes: the window grows or shrinks
+// by the difference. The menu bar's height is only final once the platform has laid it out, and
+// that can differ from the size hint the window was sized by (20 px, not 19, on Windows under
+// Wine); later font or screen changes move it as well.
+class CentralHeightKeeper final : public QObject {
+public:
+    CentralHeightKeeper(QMainWindow& window, int menuBarHeight)
+        : QObject(window.menuBar())
+        , m_window(window)
+        , m_menuBarHeight(menuBarHeight)
+    {
+        window.menuBar()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int height = static_cast<QResizeEvent*>(event)->size().height();
+            if (height != m_menuBarHeight) {
+                m_window.resize(m_window.width(), m_window.height() + height - m_menuBarHeight);
+                m_menuBarHeight = height;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMainWindow& m_window;
+    int m_menuBarHeight;
+};
+
 } // namespace
 
 Form1::Form1(FormServices services, QWidget* parent)
@@ -100,8 +132,10 @@ Form1::Form1(FormServices services, QWidget* parent)
     buildMenuBar(*menuBar());
     describeForAssistiveTools(*central);
 
+    const int menuBarHeight = menuBar()->sizeHint().height();
     resize(layout::kClientWidth / layout::kTwipsPerPixel,
-        layout::kClientHeight / layout::kTwipsPerPixel + menuBar()->sizeHint().height());
+        layout::kClientHeight / layout::kTwipsPerPixel + menuBarHeight);
+    new CentralHeightKeeper(*this, menuBarHeight);
 
     // The buttons, menu items and share picture act on click only; nothing else is connected.
     bindCommands(*this, *this, m_services);

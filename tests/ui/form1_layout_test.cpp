@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -694,6 +695,34 @@ private slots:
             QVERIFY(actions[index]->isVisible());
         }
         QVERIFY(m_window->menuBar()->isVisible());
+    }
+
+    // The central area stays 14970 x 9855 twips when the menu bar turns out taller than its size
+    // hint said while the window was built, and when it grows while the window is shown.
+    void centralAreaKeepsItsSizeWhenTheMenuBarGrows()
+    {
+        // The other tests want the shared window active again once this one's window is gone.
+        const auto reactivate = qScopeGuard([this] {
+            m_window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        });
+        Form1 window(quietServices());
+        QMenuBar& bar = *window.menuBar();
+        const int hinted = bar.sizeHint().height();
+        QFont font = bar.font();
+        font.setPointSizeF(font.pointSizeF() * 2);
+        bar.setFont(font);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.centralWidget()->size(), QSize(998, 657));
+        QVERIFY2(bar.height() > hinted, "the larger font made the menu bar taller");
+
+        const int shown = bar.height();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        bar.setFont(font);
+        QTRY_VERIFY(bar.height() > shown);
+        QTRY_COMPARE(window.centralWidget()->size(), QSize(998, 657));
+        QCOMPARE(window.height(), 657 + bar.height());
     }
 
     // At 17655 twips wide every group and Convert button shows whole, where it stood before.
