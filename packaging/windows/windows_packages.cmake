@@ -1,0 +1,32 @@
+# quillomat.exe for Windows users: a zip to unpack and run, and an NSIS installer with a Start-menu
+# entry and an uninstaller in the system's list of programs.
+install(TARGETS quillomat RUNTIME DESTINATION .)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
+
+set(CPACK_PACKAGE_NAME "Quillomat")
+set(CPACK_PACKAGE_VENDOR "Tavrin")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Oil and gas unit conversion calculator")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${QUILLOMAT_MAKER_SITE}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Quillomat")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Quillomat")
+# The Start-menu entry: quillomat.exe, shown with the icon the exe carries.
+set(CPACK_PACKAGE_EXECUTABLES "quillomat" "Quillomat")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CPACK_GENERATOR ZIP NSIS)
+# Each generator names its file (quillomat-223.12.0.2-win64.zip, Quillomat-223.12.0.2-win64-setup.exe).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_names.cmake)
+
+set(CPACK_NSIS_PACKAGE_NAME "Quillomat ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME "Quillomat")
+set(CPACK_NSIS_INSTALLED_ICON_NAME "quillomat.exe")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/quillomat.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/quillomat.ico)
+set(CPACK_NSIS_URL_INFO_ABOUT "${QUILLOMAT_MAKER_SITE}")
+set(CPACK_NSIS_CONTACT "${QUILLOMAT_CONTACT_EMAIL}")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
+
+include(CPack)
