@@ -10,6 +10,9 @@ area starts right below the menu bar, group positions are relative to the centra
 positions relative to their group. The X server runs at 96 DPI so that one logical pixel is one
 screen pixel.
 
+The same test drives quillomat.exe for Windows under Wine (--windows, given the command that starts
+it). What differs there, and why, is in wine_environment below; the checks are the same.
+
 Exits 0 on success, 1 on a failure and 77 (skipped) only when no X server can be started.
 """
 
@@ -403,7 +406,17 @@ def launcher_mismatches(desktop, window, desktop_entry):
     return []
 
 
-def application_env(x_env, scratch, locale="C.UTF-8"):
+class Platform:
+    """How the program is started on one platform, and what that changes for the test."""
+
+    def __init__(self, name, start_seconds, environment, x_focus_on_window):
+        self.name = name
+        self.start_seconds = start_seconds  # until the window first shows
+        self.environment = environment  # (x_env, scratch, locale) -> the program's environment
+        self.x_focus_on_window = x_focus_on_window  # the X input focus names the active window
+
+
+def linux_environment(x_env, scratch, locale):
     env = dict(os.environ, **x_env)
     # Nothing of a desktop session the test may run inside: no Wayland, no session bus, no scaling.
     for variable in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
@@ -419,16 +432,44 @@ def application_env(x_env, scratch, locale="C.UTF-8"):
     return env
 
 
-def drive(app, out_dir, scratch, x_env, desktop_entry=None, session=None, locale="C.UTF-8", tag="e2e"):
+def wine_environment(x_env, scratch, locale):
+    """quillomat.exe runs under Wine, which draws its windows on the X server as X windows of the
+    window's client area, so the same xdotool, xclip and screenshots work on it. What differs:
+    - Qt's platform is Qt's "windows" plugin, never xcb: QT_QPA_PLATFORM is left unset, and the
+      command starts the exe with -platform windows:fontengine=freetype, because Wine's own font
+      engine draws thin, barely smoothed text (real Windows has the fonts the window names);
+    - Wine runs in a prefix of its own in the scratch folder, as the program runs in an X server of
+      its own: a Wine desktop process that another run started without this display would take the
+      window. Wine fills the prefix on the first start, so the window takes longer to show;
+    - no leak checker runs inside Wine, so no LSAN_OPTIONS;
+    - with no window manager, Wine leaves the X input focus at PointerRoot and hands the keys the
+      X server gives it to its own active window: that the message box has the keyboard shows in
+      Enter closing it, not in the X focus."""
+    env = dict(os.environ, **x_env)
+    for variable in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
+                     "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING", "LC_NUMERIC"):
+        env.pop(variable, None)
+    env["WINEPREFIX"] = os.path.join(scratch, "wineprefix")
+    # Wine gives the program the Windows locale of LC_ALL.
+    env.update({"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml=", "LC_ALL": locale, "LANG": locale})
+    return env
+
+
+LINUX = Platform("Linux", WAIT_SECONDS, linux_environment, x_focus_on_window=True)
+WINDOWS = Platform("Windows under Wine", 4 * WAIT_SECONDS, wine_environment, x_focus_on_window=False)
+
+
+def drive(command, platform, out_dir, scratch, x_env, desktop_entry=None, session=None, locale="C.UTF-8",
+          tag="e2e"):
     desktop = Desktop(x_env)
     log_path = os.path.join(out_dir, f"quillomat-{tag}.log")
+    env = platform.environment(x_env, scratch, locale)
     with open(log_path, "wb") as log:
-        process = subprocess.Popen([app], env=application_env(x_env, scratch, locale), stdout=log, stderr=log,
-                                   preexec_fn=end_with_parent)
+        process = subprocess.Popen(command, env=env, stdout=log, stderr=log, preexec_fn=end_with_parent)
     try:
         if session:
-            return session(desktop, process, out_dir, scratch)
-        return run_session(desktop, process, out_dir, scratch, desktop_entry)
+            return session(desktop, process, platform, out_dir, scratch)
+        return run_session(desktop, process, platform, out_dir, scratch, desktop_entry)
     except Failure:
         # What the screen showed when it went wrong, for whoever reads the failure.
         desktop.run("import", "-window", "root", os.path.join(out_dir, f"quillomat-{tag}-failure.png"), check=False)
@@ -437,14 +478,19 @@ def drive(app, out_dir, scratch, x_env, desktop_entry=None, session=None, locale
         if process.poll() is None:
             process.kill()
             process.wait()
+        if platform is WINDOWS:
+            # The Wine server and services of the test's own prefix go with it.
+            subprocess.run(["wineserver", "-k"], env=env, check=False)
         with open(log_path, errors="replace") as log:
             output = log.read().strip()
         if output:
             print(f"--- output of quillomat ({log_path}) ---\n{output}")
 
 
-def open_calculator(desktop):
+def open_calculator(desktop, platform):
     """Waits for the window at its start size and measures its menu bar."""
+    wait_for(f"the program to start on {platform.name}", lambda: desktop.visible_windows(WINDOW_TITLE),
+             seconds=platform.start_seconds)
     window = desktop.wait_for_window(WINDOW_TITLE)
     calculator = Calculator(desktop, window)
 
@@ -470,9 +516,9 @@ def exit_and_wait(calculator, process, scratch, failures):
         failures.append(f"the program ended with status {status} after Exit, expected 0")
 
 
-def run_session(desktop, process, out_dir, scratch, desktop_entry=None):
+def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None):
     failures = []
-    calculator = open_calculator(desktop)
+    calculator = open_calculator(desktop, platform)
     window = calculator.window
     if desktop_entry:
         failures += launcher_mismatches(desktop, window, desktop_entry)
@@ -493,7 +539,8 @@ def run_session(desktop, process, out_dir, scratch, desktop_entry=None):
     calculator.click_convert(EMPTY_ROW)
     box = desktop.wait_for_window(MESSAGE_BOX_TITLE)
     desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-message.png"))
-    wait_for("the message box to take the keyboard", lambda: desktop.xdotool("getwindowfocus").strip() == box)
+    if platform.x_focus_on_window:
+        wait_for("the message box to take the keyboard", lambda: desktop.xdotool("getwindowfocus").strip() == box)
     desktop.keys("Return")
     wait_for("the message box to close", lambda: not desktop.visible_windows(MESSAGE_BOX_TITLE))
     if process.poll() is not None:
@@ -519,9 +566,9 @@ def run_session(desktop, process, out_dir, scratch, desktop_entry=None):
 
 def locale_session(name, command, text, expected):
     """One conversion in a start under another locale, then Exit."""
-    def session(desktop, process, out_dir, scratch):
+    def session(desktop, process, platform, out_dir, scratch):
         failures = []
-        calculator = open_calculator(desktop)
+        calculator = open_calculator(desktop, platform)
         calculator.convert(name, command, text, expected, failures)
         exit_and_wait(calculator, process, scratch, failures)
         return failures
@@ -534,7 +581,7 @@ def generated_locales():
     return {line.strip().lower() for line in result.stdout.splitlines()}
 
 
-def locale_starts(app, out_dir, scratch, x_env):
+def locale_starts(command, platform, out_dir, scratch, x_env):
     failures = []
     available = generated_locales()
     for locale, name, command, text, expected in LOCALE_STARTS:
@@ -544,7 +591,8 @@ def locale_starts(app, out_dir, scratch, x_env):
             continue
         session = locale_session(f"{locale}: {name}", command, text, expected)
         try:
-            failures += drive(app, out_dir, scratch, x_env, session=session, locale=locale, tag=f"e2e-{language}")
+            failures += drive(command, platform, out_dir, scratch, x_env, session=session, locale=locale,
+                              tag=f"e2e-{language}")
         except (Failure, subprocess.TimeoutExpired) as error:
             failures.append(f"{locale}: {error}")
     return failures
@@ -552,16 +600,25 @@ def locale_starts(app, out_dir, scratch, x_env):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--app", required=True, help="the quillomat program to drive")
+    parser.add_argument("--app", help="the quillomat program to drive")
     parser.add_argument("--out-dir", required=True, help="where the screenshots and the program's output go")
     parser.add_argument("--install-from", help="a build tree: install it and check its desktop entry against the window")
+    parser.add_argument("--windows", action="store_true", help="the command starts quillomat.exe under Wine")
+    parser.add_argument("command", nargs=argparse.REMAINDER,
+                        help="after --: the command that starts the program, in place of --app")
     args = parser.parse_args()
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
+    if bool(args.app) == bool(command):
+        parser.error("give either --app or, after --, the command that starts the program")
+    command = command or [args.app]
+    platform = WINDOWS if args.windows else LINUX
     os.makedirs(args.out_dir, exist_ok=True)
 
     if shutil.which("Xvfb") is None:
         print("SKIPPED: Xvfb is not installed, so no X server can be started (scripts/install-deps installs it)")
         return SKIPPED
-    missing = [tool for tool in ("xauth", "xdotool", "xclip", "import", "xprop") if shutil.which(tool) is None]
+    tools = ("xauth", "xdotool", "xclip", "import", "xprop") + (("wineserver",) if platform is WINDOWS else ())
+    missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
         print(f"FAILED: missing {', '.join(missing)} (scripts/install-deps installs them)")
         return 1
@@ -574,11 +631,11 @@ def main():
             return SKIPPED
         try:
             desktop_entry = installed_desktop_entry(args.install_from, scratch) if args.install_from else None
-            failures = drive(args.app, args.out_dir, scratch, server.env, desktop_entry)
+            failures = drive(command, platform, args.out_dir, scratch, server.env, desktop_entry)
         except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
             failures = [str(error)]
         try:
-            failures += locale_starts(args.app, args.out_dir, scratch, server.env)
+            failures += locale_starts(command, platform, args.out_dir, scratch, server.env)
         finally:
             server.stop()
 
