@@ -13,13 +13,17 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "Quillomat")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Quillomat")
 # The Start-menu entry: quillomat.exe, shown with the icon the exe carries.
 set(CPACK_PACKAGE_EXECUTABLES "quillomat" "Quillomat")
-set(CPACK_STRIP_FILES ON)
+# The exe is linked stripped already (app/CMakeLists.txt): what is packaged is what was tested.
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_GENERATOR ZIP NSIS)
 # Each generator names its file (quillomat-223.12.0.2-win64.zip, Quillomat-223.12.0.2-win64-setup.exe).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_names.cmake)
 
-set(CPACK_NSIS_PACKAGE_NAME "Quillomat ${PROJECT_VERSION}")
+# A 64-bit installer for a 64-bit program: it runs where the program runs (64-bit Wine has no
+# 32-bit side), installs into the 64-bit Program Files and writes the 64-bit registry view.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_PACKAGE_NAME "Quillomat") # also the Start-menu folder
 set(CPACK_NSIS_DISPLAY_NAME "Quillomat")
 set(CPACK_NSIS_INSTALLED_ICON_NAME "quillomat.exe")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/quillomat.ico)
@@ -28,5 +32,10 @@ set(CPACK_NSIS_URL_INFO_ABOUT "${QUILLOMAT_MAKER_SITE}")
 set(CPACK_NSIS_CONTACT "${QUILLOMAT_CONTACT_EMAIL}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
+# The uninstaller removes the maker's registry key too once nothing else of the maker's is in it
+# (CPack removes only the product's key below it, and later than this runs).
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  DeleteRegKey SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
+  DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'")
 
 include(CPack)
