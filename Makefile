@@ -3,10 +3,13 @@
 #   make test     install, build, run every test (Release, then under ASan + UBSan, then the fuzzer)
 #   make bench    install the benchmarks' own packages, build, run the benchmarks
 #   make package  build the .deb
+#   make windows       build quillomat.exe, its zip and its installer for Windows (build/windows/)
+#   make test-windows  the same, then the core tests, the real window and the installer under Wine
 
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps bench-deps build run test test-release test-asan fuzz bench package clean
+.PHONY: deps bench-deps windows-deps build run test test-release test-asan fuzz bench package clean \
+	windows test-windows
 
 deps:
 	./scripts/install-deps
@@ -50,6 +53,16 @@ bench: bench-deps build
 
 package: build
 	cd build/release && cpack -G DEB
+
+# The first run on a machine also builds a static Qt for Windows into the user's cache folder.
+windows-deps:
+	./scripts/install-deps --windows
+
+windows: windows-deps
+	./scripts/build-windows
+
+test-windows: windows-deps
+	./scripts/build-windows --test
 
 clean:
 	rm -rf build
