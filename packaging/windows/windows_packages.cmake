@@ -38,4 +38,23 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
   DeleteRegKey SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
   DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'")
 
+# Per machine or per user: CPack's own installer template, asking for administrator rights only
+# where the user has them (it insists on them otherwise), and installing a user's own copy into
+# that user's AppData\Local\Programs (not the Documents folder) with its Start-menu entry and
+# list entry of that user. The template is CMake's, changed in these two places when configured.
+set(_template_file ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+file(READ ${_template_file} _template)
+function(_quillomat_change_template from to)
+    string(FIND "${_template}" "${from}" _at)
+    if(_at EQUAL -1)
+        message(FATAL_ERROR "${_template_file} no longer holds '${from}': look at the installer template again")
+    endif()
+    string(REPLACE "${from}" "${to}" _changed "${_template}")
+    set(_template "${_changed}" PARENT_SCOPE)
+endfunction()
+_quillomat_change_template("RequestExecutionLevel admin" "RequestExecutionLevel highest")
+_quillomat_change_template([[StrCpy $INSTDIR "$DOCUMENTS\]] [[StrCpy $INSTDIR "$LOCALAPPDATA\Programs\]])
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis-template/NSIS.template.in "${_template}")
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis-template)
+
 include(CPack)

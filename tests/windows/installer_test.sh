@@ -4,8 +4,9 @@
 # in the system's list of programs; the uninstaller then takes all of it away again, files and
 # registry keys alike.
 #
-# Wine's user is an administrator, so this is the per-machine installation; an installer started
-# by a user without administrator rights installs into that user's own folders instead.
+# Wine's user is an administrator, so this is the per-machine installation. A user without
+# administrator rights gets a per-user installation (AppData\Local\Programs, the user's own Start
+# menu and list of programs); Wine cannot show that one, so it is not tested here.
 #
 # One thing the uninstaller cannot do is delete the copy of itself that it runs from (NSIS copies
 # it into the user's Temp folder so that it can delete Uninstall.exe); Windows removes that copy
