@@ -33,10 +33,11 @@ set(CPACK_NSIS_CONTACT "${QUILLOMAT_CONTACT_EMAIL}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
 # The uninstaller removes the maker's registry key too once nothing else of the maker's is in it
-# (CPack removes only the product's key below it, and later than this runs).
+# (CPack removes only the product's key below it, and later than this runs). Four backslashes make
+# one in the installer script: CPack reads its configuration as CMake code once more.
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
-  DeleteRegKey SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
-  DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'")
+  DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
+  DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
 
 # Per machine or per user: CPack's own installer template, asking for administrator rights only
 # where the user has them (it insists on them otherwise), and installing a user's own copy into
