@@ -581,7 +581,7 @@ def generated_locales():
     return {line.strip().lower() for line in result.stdout.splitlines()}
 
 
-def locale_starts(command, platform, out_dir, scratch, x_env):
+def locale_starts(start_command, platform, out_dir, scratch, x_env):
     failures = []
     available = generated_locales()
     for locale, name, command, text, expected in LOCALE_STARTS:
@@ -591,7 +591,7 @@ def locale_starts(command, platform, out_dir, scratch, x_env):
             continue
         session = locale_session(f"{locale}: {name}", command, text, expected)
         try:
-            failures += drive(command, platform, out_dir, scratch, x_env, session=session, locale=locale,
+            failures += drive(start_command, platform, out_dir, scratch, x_env, session=session, locale=locale,
                               tag=f"e2e-{language}")
         except (Failure, subprocess.TimeoutExpired) as error:
             failures.append(f"{locale}: {error}")
