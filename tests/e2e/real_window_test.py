@@ -478,9 +478,6 @@ def drive(command, platform, out_dir, scratch, x_env, desktop_entry=None, sessio
         if process.poll() is None:
             process.kill()
             process.wait()
-        if platform is WINDOWS:
-            # The Wine server and services of the test's own prefix go with it.
-            subprocess.run(["wineserver", "-k"], env=env, check=False)
         with open(log_path, errors="replace") as log:
             output = log.read().strip()
         if output:
@@ -637,6 +634,12 @@ def main():
         try:
             failures += locale_starts(command, platform, args.out_dir, scratch, server.env)
         finally:
+            if platform is WINDOWS:
+                # The Wine server and services of the test's prefix, which every start shared, go
+                # before their X server does.
+                wine_env = platform.environment(server.env, scratch, "C.UTF-8")
+                subprocess.run(["wineserver", "-k"], env=wine_env, check=False)
+                subprocess.run(["wineserver", "-w"], env=wine_env, check=False, timeout=WAIT_SECONDS)
             server.stop()
 
     for failure in failures:
