@@ -105,6 +105,12 @@ def check(exe):
 
     if not resource(exe, RT_ICON_GROUP):
         failures.append("the exe carries no icon")
+
+    # The resource directory lists each entry under a language too; Explorer picks the version
+    # record by it, so it must be Chinese (PRC) as well, not the compiler's default en-US.
+    listing = subprocess.run(["wrestool", "--list", f"--type={RT_VERSION}", exe], capture_output=True, text=True)
+    if f"--language={LANGUAGE}" not in listing.stdout:
+        failures.append(f"the version resource is not listed as language {LANGUAGE}: {listing.stdout.strip()!r}")
     return failures
 
 
