@@ -304,14 +304,19 @@ class Calculator:
         """Selects all of a field and copies it; returns the clipboard's text, or "(nothing)" when
         nothing was copied, as from an empty field."""
         marker = f"(nothing copied from {field})"
-        self.desktop.set_clipboard(marker)
-        self.click_field(command, field)
-        self.desktop.keys("ctrl+a", "ctrl+c")
-        try:
-            return wait_for(f"{field} to be copied", lambda: (text := self.desktop.clipboard()) != marker and text,
-                            seconds=COPY_SECONDS)
-        except Failure:
-            return "(nothing)"
+        # A second try, as a person presses Ctrl+C again: under Wine on a loaded machine a copy now
+        # and then never reaches the X clipboard. An empty field copies nothing both times.
+        for _ in range(2):
+            self.desktop.set_clipboard(marker)
+            self.click_field(command, field)
+            self.desktop.keys("ctrl+a", "ctrl+c")
+            try:
+                return wait_for(f"{field} to be copied",
+                                lambda: (text := self.desktop.clipboard()) != marker and text,
+                                seconds=COPY_SECONDS)
+            except Failure:
+                pass
+        return "(nothing)"
 
     def field_is_empty(self, command, field):
         """Types a mark at the end of the field and copies the whole: only the mark means empty.
