@@ -20,6 +20,7 @@
 
 #include "core/conversions.h"
 #include "core/factor_accuracy.h"
+#include "tests/ui/quiet_services.h"
 #include "ui/clickable_picture.h"
 #include "ui/form1.h"
 #include "ui/group_frame.h"
@@ -29,6 +30,7 @@
 #include "ui/window_fonts.h"
 
 using namespace quillomat;
+using test::quietServices;
 
 namespace {
 
@@ -227,14 +229,6 @@ int redPixels(const QImage& image, const QRect& logical)
         }
     }
     return count;
-}
-
-FormServices quietServices()
-{
-    FormServices services;
-    services.openUrl = [](const QUrl&) { return true; };
-    services.showMessage = [](QWidget*, const QString&, const QString&) {};
-    return services;
 }
 
 } // namespace

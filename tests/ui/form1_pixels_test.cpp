@@ -11,10 +11,12 @@
 #include <QImage>
 #include <QTest>
 
+#include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
 #include "ui/window_fonts.h"
 
 using namespace quillomat;
+using test::quietServices;
 
 namespace {
 
@@ -56,14 +58,6 @@ Difference compare(const QImage& reference, const QImage& actual)
 QString referencePath(const QString& name)
 {
     return QStringLiteral(QUILLOMAT_REFERENCE_DIR "/") + name + QStringLiteral(".png");
-}
-
-FormServices quietServices()
-{
-    FormServices services;
-    services.openUrl = [](const QUrl&) { return true; };
-    services.showMessage = [](QWidget*, const QString&, const QString&) {};
-    return services;
 }
 
 } // namespace
