@@ -73,11 +73,15 @@ QFont font(FontName name, qreal pointSize, QFont::Weight weight)
 
 // The title's own font, built with the program from the installed WenQuanYi Micro Hei: only the
 // title's characters, so that drawing it reads a few pages of memory rather than of a 5 MiB file.
-// Empty where the program was built without it.
+// Empty where the program was built without it, and where the title's font is not that stand-in
+// (on Windows, Microsoft YaHei itself draws the title).
 const QString& titleFamily()
 {
     static const QString family = [] {
 #ifdef QUILLOMAT_TITLE_FONT_SUBSET
+        if (installedFamilies()[MicrosoftYaHei] != QStringLiteral("WenQuanYi Micro Hei")) {
+            return QString();
+        }
         loadTitleFontResource();
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/title.ttf"));
         return QFontDatabase::applicationFontFamilies(id).value(0);
