@@ -8,7 +8,7 @@
 #include "app/platform_start_guard.h"
 #include "app/version.h"
 #include "ui/form1.h"
-#include "ui/window_fonts.h"
+#include "ui/layout/window_fonts.h"
 
 int main(int argc, char* argv[])
 {

@@ -10,12 +10,12 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "ui/accessibility.h"
-#include "ui/clickable_picture.h"
-#include "ui/command_bindings.h"
-#include "ui/layout_tables.h"
+#include "ui/commands/command_bindings.h"
+#include "ui/layout/accessibility.h"
+#include "ui/layout/layout_tables.h"
+#include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
-#include "ui/window_fonts.h"
+#include "ui/widgets/clickable_picture.h"
 
 // The pictures live in this static library; Q_INIT_RESOURCE keeps the linker from dropping them.
 // It must be called outside any namespace.

@@ -9,7 +9,7 @@
 
 #include "core/field_store.h"
 #include "ui/form_services.h"
-#include "ui/layout_builder.h"
+#include "ui/layout/layout_builder.h"
 
 namespace quillomat {
 

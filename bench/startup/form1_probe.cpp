@@ -4,7 +4,7 @@
 #include "bench/startup/first_paint.h"
 #include "bench/startup/probe_application.h"
 #include "ui/form1.h"
-#include "ui/window_fonts.h"
+#include "ui/layout/window_fonts.h"
 
 int main(int argc, char* argv[])
 {

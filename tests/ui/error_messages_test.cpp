@@ -1,7 +1,7 @@
 // The message box texts for a failed conversion: number, description, and which field held what.
 #include <QTest>
 
-#include "ui/error_messages.h"
+#include "ui/commands/error_messages.h"
 
 using namespace quillomat;
 

@@ -16,9 +16,9 @@
 #include "core/conversions.h"
 #include "core/shortened_number.h"
 #include "ui/form1.h"
+#include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
-#include "ui/result_field.h"
-#include "ui/window_fonts.h"
+#include "ui/widgets/result_field.h"
 
 using namespace quillomat;
 

@@ -18,9 +18,9 @@
 #include <QTimer>
 
 #include "core/conversions.h"
-#include "ui/error_messages.h"
+#include "ui/commands/error_messages.h"
+#include "ui/commands/web_links.h"
 #include "ui/form1.h"
-#include "ui/web_links.h"
 
 using namespace quillomat;
 

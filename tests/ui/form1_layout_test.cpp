@@ -21,13 +21,13 @@
 #include "core/conversions.h"
 #include "core/factor_accuracy.h"
 #include "tests/ui/quiet_services.h"
-#include "ui/clickable_picture.h"
+#include "ui/commands/link_addresses.h"
 #include "ui/form1.h"
-#include "ui/group_frame.h"
-#include "ui/link_addresses.h"
-#include "ui/picture_button.h"
-#include "ui/row_captions.h"
-#include "ui/window_fonts.h"
+#include "ui/layout/window_fonts.h"
+#include "ui/widgets/clickable_picture.h"
+#include "ui/widgets/group_frame.h"
+#include "ui/widgets/picture_button.h"
+#include "ui/widgets/row_captions.h"
 
 using namespace quillomat;
 using test::quietServices;

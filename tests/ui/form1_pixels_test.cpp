@@ -13,7 +13,7 @@
 
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
-#include "ui/window_fonts.h"
+#include "ui/layout/window_fonts.h"
 
 using namespace quillomat;
 using test::quietServices;

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/clickable_picture.h"
-#include "ui/picture_button.h"
+#include "ui/widgets/clickable_picture.h"
+#include "ui/widgets/picture_button.h"
 
 using namespace quillomat;
 

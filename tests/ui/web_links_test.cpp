@@ -2,9 +2,9 @@
 #include <QTest>
 #include <QUrlQuery>
 
-#include "ui/error_messages.h"
-#include "ui/link_addresses.h"
-#include "ui/web_links.h"
+#include "ui/commands/error_messages.h"
+#include "ui/commands/link_addresses.h"
+#include "ui/commands/web_links.h"
 
 using namespace quillomat;
 

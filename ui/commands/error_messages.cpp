@@ -1,7 +1,7 @@
 // The texts of the message boxes.
-#include "ui/error_messages.h"
+#include "ui/commands/error_messages.h"
+#include "ui/commands/visible_text.h"
 #include "ui/qt_text.h"
-#include "ui/visible_text.h"
 
 namespace quillomat {
 

@@ -1,4 +1,4 @@
-#include "ui/rounded_outline.h"
+#include "ui/widgets/rounded_outline.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/visible_text.h"
+#include "ui/commands/visible_text.h"
 
 namespace quillomat {
 

@@ -1,4 +1,4 @@
-#include "ui/row_captions.h"
+#include "ui/widgets/row_captions.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

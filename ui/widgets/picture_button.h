@@ -5,7 +5,7 @@
 
 #include <QAbstractButton>
 
-#include "ui/scaled_picture.h"
+#include "ui/widgets/scaled_picture.h"
 
 namespace quillomat {
 

@@ -1,11 +1,11 @@
 // The link table and opening a link.
-#include "ui/web_links.h"
+#include "ui/commands/web_links.h"
 
 #include <array>
 
 #include <QUrlQuery>
 
-#include "ui/link_addresses.h"
+#include "ui/commands/link_addresses.h"
 
 namespace quillomat {
 

@@ -1,4 +1,4 @@
-#include "ui/window_fonts.h"
+#include "ui/layout/window_fonts.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/picture_button.h"
+#include "ui/widgets/picture_button.h"
 
 #include <utility>
 

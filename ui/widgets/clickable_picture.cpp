@@ -1,4 +1,4 @@
-#include "ui/clickable_picture.h"
+#include "ui/widgets/clickable_picture.h"
 
 #include <utility>
 

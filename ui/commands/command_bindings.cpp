@@ -1,5 +1,5 @@
 // The binding table: element name -> command, each run inside the guard.
-#include "ui/command_bindings.h"
+#include "ui/commands/command_bindings.h"
 
 #include <array>
 #include <functional>
@@ -12,11 +12,11 @@
 #include <QtGlobal>
 
 #include "core/conversions.h"
-#include "ui/clickable_picture.h"
-#include "ui/command_guard.h"
-#include "ui/error_messages.h"
+#include "ui/commands/command_guard.h"
+#include "ui/commands/error_messages.h"
+#include "ui/commands/web_links.h"
 #include "ui/qt_text.h"
-#include "ui/web_links.h"
+#include "ui/widgets/clickable_picture.h"
 
 namespace quillomat {
 

@@ -1,4 +1,4 @@
-#include "ui/result_field.h"
+#include "ui/widgets/result_field.h"
 
 #include <algorithm>
 #include <string>

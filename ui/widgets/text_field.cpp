@@ -1,4 +1,4 @@
-#include "ui/text_field.h"
+#include "ui/widgets/text_field.h"
 
 #include <limits>
 

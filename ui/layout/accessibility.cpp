@@ -1,4 +1,4 @@
-#include "ui/accessibility.h"
+#include "ui/layout/accessibility.h"
 
 #include <stdexcept>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "core/conversions.h"
 #include "core/factor_accuracy.h"
-#include "ui/layout_tables.h"
+#include "ui/layout/layout_tables.h"
 #include "ui/qt_text.h"
 
 namespace quillomat {

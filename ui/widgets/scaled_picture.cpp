@@ -1,4 +1,4 @@
-#include "ui/scaled_picture.h"
+#include "ui/widgets/scaled_picture.h"
 
 #include <utility>
 

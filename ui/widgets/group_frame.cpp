@@ -1,4 +1,4 @@
-#include "ui/group_frame.h"
+#include "ui/widgets/group_frame.h"
 
 #include <QPainter>
 

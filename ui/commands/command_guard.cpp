@@ -1,13 +1,13 @@
 // The guard around every command.
-#include "ui/command_guard.h"
+#include "ui/commands/command_guard.h"
 
 #include <cstdlib>
 #include <exception>
 
 #include <QCoreApplication>
 
-#include "ui/error_messages.h"
-#include "ui/web_links.h"
+#include "ui/commands/error_messages.h"
+#include "ui/commands/web_links.h"
 
 namespace quillomat {
 

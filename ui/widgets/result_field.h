@@ -7,7 +7,7 @@
 
 #include <QRectF>
 
-#include "ui/text_field.h"
+#include "ui/widgets/text_field.h"
 
 namespace quillomat {
 

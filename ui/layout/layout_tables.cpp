@@ -1,10 +1,10 @@
 // The window's layout, element by element, in twips. Captions are exact, runs of blanks included:
 // they line the "=" signs up in the window's own font.
-#include "ui/layout_tables.h"
+#include "ui/layout/layout_tables.h"
 
 #include <algorithm>
 
-#include "ui/link_addresses.h"
+#include "ui/commands/link_addresses.h"
 
 namespace quillomat::layout {
 

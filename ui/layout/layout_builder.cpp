@@ -1,4 +1,4 @@
-#include "ui/layout_builder.h"
+#include "ui/layout/layout_builder.h"
 
 #include <map>
 #include <stdexcept>
@@ -10,16 +10,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "ui/clickable_picture.h"
-#include "ui/group_frame.h"
-#include "ui/layout_tables.h"
-#include "ui/picture_button.h"
+#include "ui/layout/layout_tables.h"
+#include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
-#include "ui/result_field.h"
-#include "ui/rounded_outline.h"
-#include "ui/row_captions.h"
-#include "ui/text_field.h"
-#include "ui/window_fonts.h"
+#include "ui/widgets/clickable_picture.h"
+#include "ui/widgets/group_frame.h"
+#include "ui/widgets/picture_button.h"
+#include "ui/widgets/result_field.h"
+#include "ui/widgets/rounded_outline.h"
+#include "ui/widgets/row_captions.h"
+#include "ui/widgets/text_field.h"
 
 namespace quillomat {
 

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "ui/scaled_picture.h"
+#include "ui/widgets/scaled_picture.h"
 
 namespace quillomat {
 
