@@ -15,7 +15,7 @@
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
-#include "ui/widgets/clickable_picture.h"
+#include "ui/widgets/scaled_picture.h"
 
 // The pictures live in this static library; Q_INIT_RESOURCE keeps the linker from dropping them.
 // It must be called outside any namespace.

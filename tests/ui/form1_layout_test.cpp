@@ -24,9 +24,9 @@
 #include "ui/commands/link_addresses.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/widgets/clickable_picture.h"
 #include "ui/widgets/group_frame.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/widgets/picture_label.h"
 #include "ui/widgets/row_captions.h"
 
 using namespace quillomat;
@@ -632,7 +632,7 @@ private slots:
         QFETCH(QRect, rect);
         auto* picture = only<QWidget>(name);
         QVERIFY(picture);
-        auto* decoration = qobject_cast<ClickablePicture*>(picture);
+        auto* decoration = qobject_cast<PictureLabel*>(picture);
         auto* button = qobject_cast<PictureButton*>(picture);
         QVERIFY(decoration != nullptr || button != nullptr);
         QVERIFY(decoration != nullptr ? decoration->hasPicture() : button->hasPicture());

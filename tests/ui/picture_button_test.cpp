@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/widgets/clickable_picture.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/widgets/picture_label.h"
 
 using namespace quillomat;
 
@@ -39,7 +39,7 @@ private slots:
 
     void unfocusedItLooksExactlyLikeThePicture()
     {
-        ClickablePicture picture(kShare, m_window.get());
+        PictureLabel picture(kShare, m_window.get());
         picture.setGeometry(QRect(QPoint(20, 60), kShareSize));
         picture.show();
         QVERIFY(m_button->hasPicture());

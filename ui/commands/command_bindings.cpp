@@ -16,7 +16,6 @@
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
 #include "ui/qt_text.h"
-#include "ui/widgets/clickable_picture.h"
 
 namespace quillomat {
 
@@ -70,15 +69,14 @@ void runWindowCommand(
     });
 }
 
-// Connects the click of element, whichever clickable kind it is; false when it is none.
+// Connects the click of element, a button (the share picture among them) or a menu item; false
+// when it is neither.
 bool connectClick(QObject* element, QWidget& window, const std::function<void()>& command)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(element)) {
         QObject::connect(button, &QAbstractButton::clicked, &window, command);
     } else if (auto* action = qobject_cast<QAction*>(element)) {
         QObject::connect(action, &QAction::triggered, &window, command);
-    } else if (auto* picture = qobject_cast<ClickablePicture*>(element)) {
-        QObject::connect(picture, &ClickablePicture::clicked, &window, command);
     } else {
         return false;
     }

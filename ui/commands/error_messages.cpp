@@ -47,12 +47,10 @@ QString conversionErrorText(const ConversionError& error, FailedStep step, std::
         if (toQString(inputText).trimmed().isEmpty()) {
             return QStringLiteral("%1 The %2 field is empty: type a number into it.").arg(head, unit);
         }
-        if (numberExample.isEmpty()) {
-            return QStringLiteral("%1 %2 in the %3 field is not a number.")
-                .arg(head, quoted(inputText), unit);
-        }
-        return QStringLiteral("%1 %2 in the %3 field is not a number. This desktop writes numbers like %4.")
-            .arg(head, quoted(inputText), unit, numberExample);
+        return QStringLiteral("%1 %2 in the %3 field is not a number.").arg(head, quoted(inputText), unit)
+            + (numberExample.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" This desktop writes numbers like %1.").arg(numberExample));
     case ConversionError::Overflow:
         if (step == FailedStep::Reading) {
             return QStringLiteral(
@@ -62,7 +60,7 @@ QString conversionErrorText(const ConversionError& error, FailedStep step, std::
         return QStringLiteral("%1 The result is beyond the largest number the calculator can hold.")
             .arg(head);
     default:
-        return conversionErrorHead(error);
+        return head;
     }
 }
 

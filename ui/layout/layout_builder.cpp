@@ -13,9 +13,9 @@
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
-#include "ui/widgets/clickable_picture.h"
 #include "ui/widgets/group_frame.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/widgets/picture_label.h"
 #include "ui/widgets/result_field.h"
 #include "ui/widgets/rounded_outline.h"
 #include "ui/widgets/row_captions.h"
@@ -216,7 +216,7 @@ FieldWidgets buildLayout(QWidget& central)
     for (const Picture& picture : pictures()) {
         QWidget* widget = picture.role == PictureRole::Button
             ? static_cast<QWidget*>(new PictureButton(toQString(picture.resource), &central))
-            : new ClickablePicture(toQString(picture.resource), &central);
+            : new PictureLabel(toQString(picture.resource), &central);
         widget->setObjectName(toQString(picture.name));
         widget->setAccessibleName(toQString(picture.accessibleName));
         widget->setGeometry(toPixels(picture.rect));

@@ -1,5 +1,5 @@
-// A picture that reports a click (a press and a release of the left button inside it), drawn by
-// ScaledPicture at the widget's size.
+// A picture that only decorates (the banner, the logo), drawn by ScaledPicture at the widget's size.
+// The one picture that acts, the share picture, is a PictureButton.
 #pragma once
 
 #include <QLabel>
@@ -8,27 +8,21 @@
 
 namespace quillomat {
 
-class ClickablePicture : public QLabel {
+class PictureLabel : public QLabel {
     Q_OBJECT
 
 public:
     // resource: ":/assets/logo.bmp"; ":/assets/logo@2x.bmp" is used beside it where present.
-    explicit ClickablePicture(QString resource, QWidget* parent = nullptr);
+    explicit PictureLabel(QString resource, QWidget* parent = nullptr);
 
     // Whether the file for the current screen reads as a picture (reading it if not yet done).
     [[nodiscard]] bool hasPicture() const { return !m_picture.shownOn(*this).isNull(); }
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     mutable ScaledPicture m_picture;
-    bool m_pressed = false;
 };
 
 } // namespace quillomat
