@@ -15,6 +15,7 @@
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
+#include "ui/release_text.h"
 #include "ui/widgets/scaled_picture.h"
 
 // The pictures live in this static library; Q_INIT_RESOURCE keeps the linker from dropping them.
@@ -114,7 +115,7 @@ Form1::Form1(FormServices services, QWidget* parent)
     , m_services(std::move(services))
 {
     loadPictures();
-    setWindowTitle(QStringLiteral("Quillomat V022312 Beta"));
+    setWindowTitle(QStringLiteral("Quillomat V" QUILLOMAT_RELEASE_TEXT));
     setWindowIcon(QIcon(new WindowIconEngine));
 
     // Elements stand at fixed positions in the central area; resizing the window shows more or

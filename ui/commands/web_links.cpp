@@ -6,14 +6,14 @@
 #include <QUrlQuery>
 
 #include "ui/commands/link_addresses.h"
+#include "ui/layout/title_text.h"
+#include "ui/release_text.h"
 
 namespace quillomat {
 
 namespace {
 
-// The share text that Weibo puts beside the link: the window's title, for a Chinese audience.
-constexpr char kShareTitle[] = "Quillomat   油气单位换算器";
-constexpr char kBugReportSubject[] = "Quillomat 022312 Beta bug report";
+constexpr char kBugReportSubject[] = "Quillomat " QUILLOMAT_RELEASE_TEXT " bug report";
 
 // A maker site configured with a trailing slash must not give "//about.html".
 QUrl makerPage(const char* page)
@@ -27,10 +27,11 @@ QUrl makerPage(const char* page)
 
 QUrl shareAddress()
 {
+    // The share text that Weibo puts beside the link is the window's title, for a Chinese audience.
     // Both values are encoded whole, ":" and "/" included, so that the share page gets the maker's
     // address as one value and not as part of its own.
     const QByteArray query = "url=" + QUrl::toPercentEncoding(QString::fromUtf8(build::kMakerSite))
-        + "&title=" + QUrl::toPercentEncoding(QString::fromUtf8(kShareTitle));
+        + "&title=" + QUrl::toPercentEncoding(QString::fromUtf8(layout::kTitleText));
     return QUrl::fromEncoded("https://service.weibo.com/share/share.php?" + query, QUrl::StrictMode);
 }
 

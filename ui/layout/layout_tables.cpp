@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "ui/commands/link_addresses.h"
+#include "ui/layout/title_text.h"
+#include "ui/release_text.h"
 
 namespace quillomat::layout {
 
@@ -101,8 +103,8 @@ constexpr std::array kSideButtons = {
 };
 
 constexpr std::array kTextLabels = {
-    TextLabel{"Label2",  "Quillomat   油气单位换算器",                       {3405, 120,  8085, 390}, TextStyle::Title},
-    TextLabel{"Label9",  "Version: 022312 Beta. ",                          {600,  7920, 3855, 255}, TextStyle::Credit},
+    TextLabel{"Label2",  kTitleText,                                         {3405, 120,  8085, 390}, TextStyle::Title},
+    TextLabel{"Label9",  "Version: " QUILLOMAT_RELEASE_TEXT ". ",            {600,  7920, 3855, 255}, TextStyle::Credit},
     TextLabel{"Label8",  "E-mail: " QUILLOMAT_CONTACT_EMAIL,                {600,  8160, 3975, 255}, TextStyle::Credit},
     TextLabel{"Label7",  "Copyright © 2012 Tavrin. All rights reserved.",   {360,  8400, 4335, 255}, TextStyle::Credit},
     TextLabel{"Label77", "A Tavrin gadget built for quick unit conversion.", {240, 8640, 4575, 255}, TextStyle::Slogan},

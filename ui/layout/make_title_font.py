@@ -5,14 +5,14 @@ characters and printable ASCII, renamed so that it never stands in for the whole
 FreeType's auto-hinter measures a CJK font's blue zones on a fixed set of reference characters; they
 stay in the subset, so the title is hinted, and so drawn, exactly as with the full font.
 
-usage: make_title_font.py <installed font> <output .ttf>
+usage: make_title_font.py <installed font> <title_text.h> <output .ttf>
 """
+import re
 import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-TITLE = "油气单位换算器"
 # FreeType's CJK blue-zone reference characters (afblue.dat) and the standard character 田.
 AUTOHINTER_REFERENCE = (
     "他们你來們到和地对對就席我时時會来為能舰說说这這齊军同已愿既星是景民照现現理用置要軍那配里開雷露面顾"
@@ -22,12 +22,21 @@ AUTOHINTER_REFERENCE = (
 FAMILY = "Quillomat Title"
 
 
-def main(source: str, output: str) -> None:
+def title_text(header: str) -> str:
+    """The title as title_text.h holds it, so that the font follows the one copy of the text."""
+    with open(header, encoding="utf-8") as file:
+        match = re.search(r'kTitleText\[\] = "([^"]+)"', file.read())
+    if match is None:
+        sys.exit(f"make_title_font.py: no kTitleText in {header}")
+    return match.group(1)
+
+
+def main(source: str, header: str, output: str) -> None:
     font = TTFont(source, fontNumber=0, lazy=False)
     options = subset.Options()
     options.drop_tables += ["FFTM"]  # a FontForge time stamp that fontTools cannot cut down
     subsetter = subset.Subsetter(options)
-    codepoints = {ord(c) for c in TITLE + AUTOHINTER_REFERENCE} | set(range(0x20, 0x7F))
+    codepoints = {ord(c) for c in title_text(header) + AUTOHINTER_REFERENCE} | set(range(0x20, 0x7F))
     subsetter.populate(unicodes=codepoints)
     subsetter.subset(font)
     for record in font["name"].names:
@@ -39,6 +48,6 @@ def main(source: str, output: str) -> None:
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], sys.argv[3])

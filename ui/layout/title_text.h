@@ -1,0 +1,9 @@
+// The banner's title, typed once: Label2 shows it, the share link sends it, and make_title_font.py
+// reads it from this file to cut the title's font down to its characters.
+#pragma once
+
+namespace quillomat::layout {
+
+inline constexpr char kTitleText[] = "Quillomat   油气单位换算器";
+
+} // namespace quillomat::layout
