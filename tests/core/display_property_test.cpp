@@ -4,7 +4,6 @@
 // decimal point follows LC_NUMERIC. This test never sets a locale, so printf writes the "C" way.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -14,7 +13,9 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "core/conversions.h"
 #include "core/number_text.h"
 
 namespace {
@@ -44,18 +45,22 @@ double ordinaryMagnitude(std::mt19937_64& random)
     return random() % 4 == 0 ? -value : value;
 }
 
-// What a conversion computes: a short decimal input times one of the calculator's factors, so
-// that the product's binary error sits right at the 15th digit (10 x 0.386 must show 3.86).
+// What a conversion computes: a short decimal input through one of the table's outputs, so that
+// the product's binary error sits right at the 15th digit (10 x 0.386 must show 3.86).
 double factorProduct(std::mt19937_64& random)
 {
-    constexpr std::array kFactors = {0.159, 0.386, 247.1, 10.764, 0.093, 0.454, 2.205, 0.5556, 1.8, 0.145,
-        0.0102, 0.0098, 6.895, 0.0703, 0.0689, 9.81E7, 0.119826, 39.4, 3.281, 1.094, 3.785, 16.3871, 0.0283,
-        35.315, 6.29, 28.317, 28317.0, 28.3168, 0.14, 28.32, 0.02832};
-    std::uniform_int_distribution<std::size_t> factor(0, kFactors.size() - 1);
+    static const std::vector<quillomat::ConversionOutput> outputs = [] {
+        std::vector<quillomat::ConversionOutput> all;
+        for (const quillomat::ConversionRow& row : quillomat::conversionTable()) {
+            all.insert(all.end(), row.outputs().begin(), row.outputs().end());
+        }
+        return all;
+    }();
+    std::uniform_int_distribution<std::size_t> output(0, outputs.size() - 1);
     std::uniform_int_distribution<long long> digits(1, 9'999'999);
     std::uniform_int_distribution<int> scale(-4, 6);
     const double input = static_cast<double>(digits(random)) * std::pow(10.0, scale(random));
-    return input * kFactors[factor(random)];
+    return quillomat::convertValue(outputs[output(random)], input);
 }
 
 // Values a few units in the last place away from a power of ten, where rounding to 15 digits can
