@@ -15,6 +15,7 @@
 
 #include "core/conversions.h"
 #include "core/shortened_number.h"
+#include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
@@ -74,21 +75,12 @@ Ink inkOf(const QImage& image, const QColor& background, int fromX, int toX)
     return ink;
 }
 
-FormServices recordingServices(QStringList& messages)
-{
-    FormServices services;
-    services.openUrl = [](const QUrl&) { return true; };
-    services.showMessage
-        = [&messages](QWidget*, const QString&, const QString& text) { messages.append(text); };
-    return services;
-}
-
 } // namespace
 
 class FieldDisplayTest : public QObject {
     Q_OBJECT
 
-    QStringList m_messages;
+    test::FakeServices m_services;
     std::unique_ptr<Form1> m_window;
     // The same font and palette with room for any text: what a field showing that text draws.
     QLineEdit m_roomy;
@@ -157,7 +149,7 @@ private slots:
     {
         registerFontSubstitutes();
         m_roomy.setAttribute(Qt::WA_DontShowOnScreen);
-        m_window = std::make_unique<Form1>(recordingServices(m_messages));
+        m_window = std::make_unique<Form1>(m_services.services());
         // Wide enough that the right-hand groups lie fully inside, as a user would enlarge it.
         m_window->resize(1280, 760);
         m_window->show();
@@ -167,7 +159,7 @@ private slots:
 
     void init()
     {
-        m_messages.clear();
+        m_services.messages.clear();
         focusElsewhere();
         resetFields(*m_window);
     }
@@ -330,7 +322,7 @@ private slots:
         auto* button = widget<QPushButton>(QStringLiteral("CmdSQKM"));
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         QCOMPARE(output(FieldId::Text2)->text(), hectare);
-        QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(m_services.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     }
 
     // The rows a person reads wrong off a field that cuts: a picture for people to look at, and what

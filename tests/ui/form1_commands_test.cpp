@@ -1,5 +1,5 @@
 // The window's commands, driven through its real widgets: Convert, Reset, Exit, the links and the
-// guard that shows failures. Every test builds Form1 with recording services, so no message box or
+// guard that shows failures. Every test builds Form1 with the fake services, so no message box or
 // browser opens.
 #include <functional>
 #include <memory>
@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "core/conversions.h"
+#include "tests/ui/quiet_services.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
 #include "ui/form1.h"
@@ -28,41 +29,6 @@ namespace {
 
 // A status that no command returns: the event loop was still running when the test ended it.
 constexpr int kStillRunning = 42;
-
-struct Shown {
-    QString title;
-    QString text;
-};
-
-// Stands in for the browser and the message box, and records what the window asked of them.
-struct Recorder {
-    QList<QUrl> opened;
-    QList<Shown> messages;
-    std::function<bool(const QUrl&)> openUrl = [](const QUrl&) { return true; };
-
-    FormServices services(const NumberConventions& conventions = {})
-    {
-        FormServices result;
-        result.openUrl = [this](const QUrl& address) {
-            opened.append(address);
-            return openUrl(address);
-        };
-        result.showMessage = [this](QWidget*, const QString& title, const QString& text) {
-            messages.append({title, text});
-        };
-        result.conventions = conventions;
-        return result;
-    }
-
-    QStringList texts() const
-    {
-        QStringList result;
-        for (const Shown& message : messages) {
-            result.append(message.text);
-        }
-        return result;
-    }
-};
 
 QLineEdit* field(Form1& form, FieldId id)
 {
@@ -154,7 +120,7 @@ Q_DECLARE_METATYPE(FieldTexts)
 class Form1CommandsTest : public QObject {
     Q_OBJECT
 
-    Recorder m_recorder;
+    test::FakeServices m_recorder;
     std::unique_ptr<Form1> m_form;
 
     void buildForm(const NumberConventions& conventions = {})
@@ -171,7 +137,7 @@ private slots:
     {
         // A warning while the window is built means an element of the binding table was not found.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Quillomat")));
-        m_recorder = Recorder{};
+        m_recorder = test::FakeServices{};
     }
 
     void cleanup() { m_form.reset(); }

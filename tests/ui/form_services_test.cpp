@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
 #include "ui/form_services.h"
 
@@ -33,11 +34,10 @@ private slots:
 
     void systemConventionsReachTheConversion()
     {
-        FormServices services = FormServices::system();
-        QStringList messages;
         // The real box would wait for a user; the conventions are the real ones.
-        services.showMessage = [&](QWidget*, const QString&, const QString& text) { messages.append(text); };
-        Form1 form(services);
+        const FormServices system = FormServices::system();
+        test::FakeServices fake;
+        Form1 form(fake.services(system.conventions, system.numberExample));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* input = form.findChild<QLineEdit*>(QStringLiteral("Text47"));
@@ -47,15 +47,15 @@ private slots:
         QTest::keyClicks(input, QStringLiteral("1.234,5"));
         QTest::mouseClick(convert, Qt::LeftButton);
 
-        QCOMPARE(messages, QStringList{});
+        QCOMPARE(fake.texts(), QStringList{});
         QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("Text46"))->text(), QStringLiteral(" 196.2855"));
         QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("Text48"))->text(), QStringLiteral(" 51849"));
 
         // "." groups here, so a point used as a decimal point is an error, not a silent misreading.
         input->setText(QStringLiteral("1.5"));
         QTest::mouseClick(convert, Qt::LeftButton);
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages.first(),
+        QCOMPARE(fake.texts().size(), 1);
+        QCOMPARE(fake.texts().first(),
             QStringLiteral("Error 13: type mismatch. \"1.5\" in the bbl field is not a number. "
                            "This desktop writes numbers like 1.234,5."));
     }

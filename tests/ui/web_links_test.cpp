@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include "tests/ui/quiet_services.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/link_addresses.h"
 #include "ui/commands/web_links.h"
@@ -92,30 +93,21 @@ private slots:
 
     void openLinkHandsTheAddressOverOnce()
     {
-        QList<QUrl> opened;
-        FormServices services;
-        services.openUrl = [&](const QUrl& address) {
-            opened.append(address);
-            return true;
-        };
+        test::FakeServices fake;
         const LinkTarget* target = findTarget("About");
         QVERIFY(target != nullptr);
-        openLink(*target, services);
-        QCOMPARE(opened, QList<QUrl>{target->address});
+        openLink(*target, fake.services());
+        QCOMPARE(fake.opened, QList<QUrl>{target->address});
     }
 
     void failedOpenIsError53NamingTheAddress()
     {
-        FormServices services;
-        int calls = 0;
-        services.openUrl = [&](const QUrl&) {
-            ++calls;
-            return false;
-        };
+        test::FakeServices fake;
+        fake.openUrl = [](const QUrl&) { return false; };
         const LinkTarget* target = findTarget("RigzoneConversion");
         QVERIFY(target != nullptr);
         try {
-            openLink(*target, services);
+            openLink(*target, fake.services());
             QFAIL("openLink returned although the address was not opened");
         } catch (const LinkError& error) {
             QCOMPARE(error.number(), 53);
@@ -124,7 +116,7 @@ private slots:
             QVERIFY2(text.startsWith("Error 53: "), qPrintable(text));
             QVERIFY2(text.contains(QString::fromUtf8(build::kRigzoneUrl)), qPrintable(text));
         }
-        QCOMPARE(calls, 1);
+        QCOMPARE(fake.opened, QList<QUrl>{target->address});
     }
 };
 
