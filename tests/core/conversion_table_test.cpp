@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "tests/expected_texts.h"
 
 namespace quillomat {
 namespace {
@@ -55,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(AllThirtyRows, ConversionRowTest, testing::Values(
     RowCase{"m2_10",       "CmdSQM",    "10",    {{Text6, " 107.64"}}},
     RowCase{"ft2_100",     "CmdSQFT",   "100",   {{Text8, " 9.3"}}},
     RowCase{"lb_2_5",      "CmdLB",     "2.5",   {{Text10, " 1.135"}}},
-    RowCase{"kg_minus2",   "CmdKG",     "-2",    {{Text12, "-4.41"}}},
+    RowCase{"kg_minus2",   "CmdKG",     "-2",    {{Text12, expected::kKgMinus2Lb}}},
     RowCase{"F_212",       "CmdF",      "212",   {{Text15, " 100.008"}}},
-    RowCase{"C_minus40",   "CmdC",      "-40",   {{Text13, "-40"}}},
+    RowCase{"C_minus40",   "CmdC",      "-40",   {{Text13, expected::kCMinus40F}}},
     RowCase{"kPa_1000",    "CmdKPA",    "1000",  {{Text18, " 145"}, {Text21, " 10.2"}, {Text22, " 9.8"}}},
     RowCase{"psi_100",     "CmdPSI",    "100",   {{Text20, " 689.5"}, {Text23, " 7.03"}, {Text24, " 6.89"}}},
     RowCase{"darcy_0_25",  "CmdDARCY",  "0.25",  {{Text26, " 250"}}},
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(AllThirtyRows, ConversionRowTest, testing::Values(
     RowCase{"m_10",        "CmdM",      "10",    {{Text35, " 394"}, {Text33, " 32.81"}, {Text36, " 10.94"}}},
     RowCase{"in_12",       "CmdIN",     "12",    {{Text38, " 304.8"}}},
     RowCase{"ft_3",        "CmdFT",     "3",     {{Text40, " 914.4"}}},
-    RowCase{"bbl_10",      "CmdBBL",    "10",    {{Text46, " 1.59"}, {Text48, " 420"}}},
+    RowCase{"bbl_10",      "CmdBBL",    "10",    {{Text46, expected::kBbl10CuM}, {Text48, expected::kBbl10Gal}}},
     RowCase{"gal_55",      "CmdGAL",    "55",    {{Text43, " 208.175"}}},
     RowCase{"cuin_1E3",    "CmdCUIN",   "1E3",   {{Text41, " 16387.1"}}},
     RowCase{"cuft_1000",   "CmdCUFT",   "1000",  {{Text45, " 28.3"}}},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/factor_accuracy.h"
+#include "tests/expected_texts.h"
 
 namespace quillomat {
 namespace {
@@ -41,7 +42,7 @@ TEST(FactorAccuracy, FormulasReadAsThePersonWouldWriteThem)
         std::string formula;
     };
     for (const FormulaCase& c : std::initializer_list<FormulaCase>{
-             {"CmdBBL", Text46, "bbl x 0.159 = cu.m"},
+             {"CmdBBL", Text46, expected::kCuMFormula},
              {"CmdF", Text15, "(F - 32) x 0.5556 = C"},
              {"CmdC", Text13, "C x 1.8 + 32 = F"},
              {"CmdSG", Text32, "S.G / 0.119826 = ppg"},
@@ -58,7 +59,7 @@ TEST(FactorAccuracy, ExactFactorsGetTheFormulaAlone)
     const ConversionRow& row = rowForCommand("CmdBBL");
     EXPECT_EQ(outputDescription(row, outputOf(row, Text48)), "bbl x 42 = gal");
     EXPECT_EQ(outputDescription(row, outputOf(row, Text46)),
-        "bbl x 0.159 = cu.m\nExact factor 0.158987294928 (deviation +0.008 %)");
+        std::string(expected::kCuMFormula) + "\n" + expected::kCuMAccuracy);
 }
 
 // The stated deviation must be what factor / exact - 1 gives, to the digits it states: a typo in

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "tests/expected_texts.h"
 
 namespace quillomat {
 namespace {
@@ -71,8 +72,8 @@ TEST_F(FieldCommands, ConversionWritesOnlyTheRowsOutputs)
 {
     fields.write(Text47, "10");
     auto expected = snapshot();
-    expected[46] = " 1.59";
-    expected[48] = " 420";
+    expected[46] = expected::kBbl10CuM;
+    expected[48] = expected::kBbl10Gal;
 
     EXPECT_EQ(errorOf("CmdBBL"), 0);
 

@@ -1,6 +1,7 @@
 // The message box texts for a failed conversion: number, description, and which field held what.
 #include <QTest>
 
+#include "tests/expected_texts.h"
 #include "ui/commands/error_messages.h"
 
 using namespace quillomat;
@@ -22,19 +23,15 @@ private slots:
         const auto reading = FailedStep::Reading;
         const auto computing = FailedStep::Computing;
         QTest::newRow("letters") << 13 << reading << "bbl"
-                                 << "abc"
-                                 << "Error 13: type mismatch. \"abc\" in the bbl field is not a number.";
+                                 << "abc" << expected::kAbcInBbl;
         QTest::newRow("digits then letters")
             << 13 << reading << "km2"
             << "12abc"
             << "Error 13: type mismatch. \"12abc\" in the km2 field is not a number.";
         QTest::newRow("empty") << 13 << reading << "gal"
-                               << ""
-                               << "Error 13: type mismatch. The gal field is empty: type a number into it.";
-        QTest::newRow("blanks only")
-            << 13 << reading << "gal"
-            << " \t "
-            << "Error 13: type mismatch. The gal field is empty: type a number into it.";
+                               << "" << expected::kGalEmpty;
+        QTest::newRow("blanks only") << 13 << reading << "gal"
+                                     << " \t " << expected::kGalEmpty;
         QTest::newRow("markup stays text")
             << 13 << reading << "ppg"
             << "<b>1</b>"
@@ -55,14 +52,10 @@ private slots:
         QTest::newRow("long input is cut") << 13 << reading << "m" << QString(100, 'x')
                                            << "Error 13: type mismatch. \"" + QString(39, 'x') + QChar(0x2026)
                 + "\" in the m field is not a number.";
-        QTest::newRow("result too large")
-            << 6 << computing << "km2"
-            << "1E306"
-            << "Error 6: overflow. The result is beyond the largest number the calculator can hold.";
+        QTest::newRow("result too large") << 6 << computing << "km2"
+                                          << "1E306" << expected::kResultOverflow;
         QTest::newRow("input too large") << 6 << reading << "psi"
-                                         << "1e309"
-                                         << "Error 6: overflow. \"1e309\" in the psi field is beyond the "
-                                            "largest number the calculator can hold.";
+                                         << "1e309" << expected::kPsiInputOverflow;
     }
 
     void conversionErrorText()
@@ -89,9 +82,7 @@ private slots:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("de_DE point") << 13 << "1.5"
-                                     << "1.234,5"
-                                     << "Error 13: type mismatch. \"1.5\" in the bbl field is not a number. "
-                                        "This desktop writes numbers like 1.234,5.";
+                                     << "1.234,5" << expected::kPointInBblUnderDeDe;
         QTest::newRow("ar_SA mixed digits")
             << 13 << QString::fromUtf8("1\u066B\u0665")
             << QString::fromUtf8("\u0661\u066C\u0662\u0663\u0664\u066B\u0665")

@@ -15,6 +15,7 @@
 
 #include "core/conversions.h"
 #include "core/shortened_number.h"
+#include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
@@ -249,7 +250,7 @@ private slots:
     {
         ResultField* cubicMetres = output(FieldId::Text46);
         const QString formula = cubicMetres->toolTip();
-        QVERIFY(formula.startsWith(QStringLiteral("bbl x 0.159 = cu.m")));
+        QVERIFY(formula.startsWith(QString::fromUtf8(expected::kCuMFormula)));
 
         m_window->write(FieldId::Text46, " 1.59");
         QCOMPARE(cubicMetres->shownToolTip(), formula);

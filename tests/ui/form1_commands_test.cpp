@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "core/conversions.h"
+#include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
@@ -153,7 +154,8 @@ private slots:
 
         QTest::newRow("bbl 10") << "."
                                 << ","
-                                << "CmdBBL" << 47 << "10" << FieldTexts{{46, " 1.59"}, {48, " 420"}};
+                                << "CmdBBL" << 47 << "10"
+                                << FieldTexts{{46, expected::kBbl10CuM}, {48, expected::kBbl10Gal}};
         QTest::newRow("km2 1, three outputs")
             << "."
             << ","
@@ -164,17 +166,18 @@ private slots:
             << "CmdM" << 34 << "1" << FieldTexts{{35, " 39.4"}, {33, " 3.281"}, {36, " 1.094"}};
         QTest::newRow("kg negative") << "."
                                      << ","
-                                     << "CmdKG" << 11 << "-2" << FieldTexts{{12, "-4.41"}};
+                                     << "CmdKG" << 11 << "-2" << FieldTexts{{12, expected::kKgMinus2Lb}};
         QTest::newRow("C -40 reading") << "."
                                        << ","
-                                       << "CmdC" << 14 << "-40" << FieldTexts{{13, "-40"}};
+                                       << "CmdC" << 14 << "-40" << FieldTexts{{13, expected::kCMinus40F}};
         QTest::newRow("group separator") << "."
                                          << ","
                                          << "CmdGAL" << 44 << "1,000" << FieldTexts{{43, " 3785"}};
         QTest::newRow("decimal comma")
             << ","
             << "."
-            << "CmdBBL" << 47 << "1.234,5" << FieldTexts{{46, " 196.2855"}, {48, " 51849"}};
+            << "CmdBBL" << 47 << "1.234,5"
+            << FieldTexts{{46, expected::kBbl1234_5CuM}, {48, expected::kBbl1234_5Gal}};
         QTest::newRow("decimal comma, point output")
             << ","
             << "."
@@ -256,7 +259,7 @@ private slots:
         QCOMPARE(field(*m_form, FieldId::Text48)->text(), QString());
 
         QTest::keyClick(convert, Qt::Key_Space);
-        QCOMPARE(field(*m_form, FieldId::Text48)->text(), QStringLiteral(" 420"));
+        QCOMPARE(field(*m_form, FieldId::Text48)->text(), QString::fromUtf8(expected::kBbl10Gal));
     }
 
     void failedConversionShowsOneMessageAndWritesNothing_data()
@@ -266,19 +269,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("letters") << "CmdBBL" << 47 << "abc"
-                                 << "Error 13: type mismatch. \"abc\" in the bbl field is not a number.";
+        QTest::newRow("letters") << "CmdBBL" << 47 << "abc" << expected::kAbcInBbl;
         QTest::newRow("digits then letters")
             << "CmdBBL" << 47 << "12abc"
             << "Error 13: type mismatch. \"12abc\" in the bbl field is not a number.";
         QTest::newRow("empty") << "CmdCUM" << 50 << ""
                                << "Error 13: type mismatch. The cu.m field is empty: type a number into it.";
         QTest::newRow("overflow at the second output")
-            << "CmdSQKM" << 1 << "1E306"
-            << "Error 6: overflow. The result is beyond the largest number the calculator can hold.";
-        QTest::newRow("input beyond a double") << "CmdPSI" << 19 << "1e309"
-                                               << "Error 6: overflow. \"1e309\" in the psi field is beyond "
-                                                  "the largest number the calculator can hold.";
+            << "CmdSQKM" << 1 << "1E306" << expected::kResultOverflow;
+        QTest::newRow("input beyond a double") << "CmdPSI" << 19 << "1e309" << expected::kPsiInputOverflow;
     }
 
     void failedConversionShowsOneMessageAndWritesNothing()
@@ -313,7 +312,7 @@ private slots:
 
         typeInto(*m_form, FieldId::Text47, QStringLiteral("10"));
         click(*m_form, QStringLiteral("CmdBBL"));
-        QCOMPARE(field(*m_form, FieldId::Text46)->text(), QStringLiteral(" 1.59"));
+        QCOMPARE(field(*m_form, FieldId::Text46)->text(), QString::fromUtf8(expected::kBbl10CuM));
         QCOMPARE(field(*m_form, FieldId::Text2)->text(), QStringLiteral(" 200"));
         QCOMPARE(m_recorder.messages.size(), 1);
     }
@@ -326,8 +325,7 @@ private slots:
         QCOMPARE(snapshot(*m_form), QStringList(kFieldCount, QString()));
 
         click(*m_form, QStringLiteral("CmdGAL"));
-        QCOMPARE(m_recorder.texts(),
-            QStringList{"Error 13: type mismatch. The gal field is empty: type a number into it."});
+        QCOMPARE(m_recorder.texts(), QStringList{expected::kGalEmpty});
     }
 
     void exitEndsTheProgramWithStatusZero_data()

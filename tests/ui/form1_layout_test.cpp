@@ -20,6 +20,7 @@
 
 #include "core/conversions.h"
 #include "core/factor_accuracy.h"
+#include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/commands/link_addresses.h"
 #include "ui/form1.h"
@@ -282,7 +283,8 @@ private slots:
 
     void windowAtStart()
     {
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Quillomat V022312 Beta"));
+        QCOMPARE(
+            m_window->windowTitle(), QStringLiteral("Quillomat V") + QString::fromUtf8(expected::kRelease));
         QVERIFY(!m_window->windowIcon().isNull());
         QCOMPARE(central().size(), QSize(998, 657));
         QCOMPARE(shownFamily(central()), kCalibri);
@@ -588,7 +590,8 @@ private slots:
         QVERIFY(title.size() > 12 && title.at(12).script() == QChar::Script_Han);
         QCOMPARE(shownFamily(only<QLabel>(QStringLiteral("Label2"))), kTitle);
         QCOMPARE(only<QLabel>(QStringLiteral("Label2"))->font().pointSizeF(), 14.25);
-        QCOMPARE(only<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("Version: 022312 Beta. "));
+        QCOMPARE(only<QLabel>(QStringLiteral("Label9"))->text(),
+            QStringLiteral("Version: ") + QString::fromUtf8(expected::kRelease) + QStringLiteral(". "));
         QCOMPARE(only<QLabel>(QStringLiteral("Label8"))->text(),
             QStringLiteral("E-mail: ") + QStringLiteral(QUILLOMAT_CONTACT_EMAIL));
         const QString rights = only<QLabel>(QStringLiteral("Label7"))->text();
@@ -803,7 +806,8 @@ private slots:
             }
         }
         QCOMPARE(only<QWidget>(QStringLiteral("Text46"))->toolTip(),
-            QStringLiteral("bbl x 0.159 = cu.m\nExact factor 0.158987294928 (deviation +0.008 %)"));
+            QString::fromUtf8(expected::kCuMFormula) + QLatin1Char('\n')
+                + QString::fromUtf8(expected::kCuMAccuracy));
     }
 
     // Tab walks the screen: left column top to bottom, then the right; in a row the input, its

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
 #include "ui/form_services.h"
@@ -48,16 +49,16 @@ private slots:
         QTest::mouseClick(convert, Qt::LeftButton);
 
         QCOMPARE(fake.texts(), QStringList{});
-        QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("Text46"))->text(), QStringLiteral(" 196.2855"));
-        QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("Text48"))->text(), QStringLiteral(" 51849"));
+        QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("Text46"))->text(),
+            QString::fromUtf8(expected::kBbl1234_5CuM));
+        QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("Text48"))->text(),
+            QString::fromUtf8(expected::kBbl1234_5Gal));
 
         // "." groups here, so a point used as a decimal point is an error, not a silent misreading.
         input->setText(QStringLiteral("1.5"));
         QTest::mouseClick(convert, Qt::LeftButton);
         QCOMPARE(fake.texts().size(), 1);
-        QCOMPARE(fake.texts().first(),
-            QStringLiteral("Error 13: type mismatch. \"1.5\" in the bbl field is not a number. "
-                           "This desktop writes numbers like 1.234,5."));
+        QCOMPARE(fake.texts().first(), QString::fromUtf8(expected::kPointInBblUnderDeDe));
     }
 
     // The text quotes what the user typed, so markup in it must be shown as typed.

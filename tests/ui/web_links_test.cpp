@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/link_addresses.h"
@@ -43,7 +44,8 @@ private slots:
         QTest::newRow("Rigzone") << "RigzoneConversion" << QString::fromUtf8(build::kRigzoneUrl);
         QTest::newRow("Report Bugs") << "Command1"
                                      << "mailto:" + QString::fromUtf8(build::kContactEmail)
-                + "?subject=Quillomat%20022312%20Beta%20bug%20report";
+                + "?subject=Quillomat%20" + QString::fromUtf8(expected::kRelease).replace(' ', "%20")
+                + "%20bug%20report";
     }
 
     void addressOfEachElement()
