@@ -138,17 +138,17 @@ TEST_F(FieldCommands, ResetEmptiesEveryFieldInAscendingOrder)
 TEST_F(FieldCommands, TextTypedIntoAnOutputIsOverwrittenAndNeverRead)
 {
     fields.write(Text46, "999");
-    fields.write(Text47, "1");
+    fields.write(Text47, "10");
     runConversion(rowForCommand("CmdBBL"), fields, NumberConventions{});
-    EXPECT_EQ(fields.read(Text46), " 0.159");
+    EXPECT_EQ(fields.read(Text46), expected::kBbl10CuM);
 }
 
 TEST_F(FieldCommands, ReadsUnderTheGivenConventions)
 {
-    fields.write(Text47, "1,5");
+    fields.write(Text47, "1.234,5");
     runConversion(rowForCommand("CmdBBL"), fields, NumberConventions{",", "."});
-    EXPECT_EQ(fields.read(Text46), " 0.2385") << "results always use a point";
-    EXPECT_EQ(fields.read(Text48), " 63");
+    EXPECT_EQ(fields.read(Text46), expected::kBbl1234_5CuM) << "results always use a point";
+    EXPECT_EQ(fields.read(Text48), expected::kBbl1234_5Gal);
 }
 
 TEST(MemoryFieldStore, StartsEmptyAndRejectsUnknownFields)
