@@ -34,8 +34,18 @@ SKIPPED = 77
 PR_SET_PDEATHSIG = 1
 TWIPS_PER_PIXEL = 15
 
+
+def expected_texts() -> dict:
+    """The texts that tests/expected_texts.h writes once for every test, by their names there."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "expected_texts.h")
+    with open(path, encoding="utf-8") as header:
+        return dict(re.findall(r'constexpr char (k\w+)\[\] = "([^"\\]*)";', header.read()))
+
+
+EXPECTED = expected_texts()
+
 SCREEN_SIZE = (1400, 900)  # room for the window widened to show all of its content
-WINDOW_TITLE = "Quillomat V022312 Beta"
+WINDOW_TITLE = "Quillomat V" + EXPECTED["kRelease"]
 MESSAGE_BOX_TITLE = "Quillomat"
 CENTRAL_SIZE_AT_START = (998, 657)  # 14970 x 9855 twips
 CONTENT_WIDTH = 18825 // TWIPS_PER_PIXEL  # the banner picture reaches furthest right
@@ -76,12 +86,12 @@ ROWS = {
 # the window until it is widened, as a person would do.
 LEFT_COLUMN_CASES = [
     ("m2, exponent in and out", "CmdSQM", "1E20", {"Text6": " 1.0764E+21"}),
-    ("kg, negative", "CmdKG", "-2", {"Text12": "-4.41"}),
+    ("kg, negative", "CmdKG", "-2", {"Text12": EXPECTED["kKgMinus2Lb"]}),
     ("C reading", "CmdC", "100", {"Text13": " 212"}),
     ("ppg, small exponent", "CmdPPG", "1e-9", {"Text30": " 1.19826E-10"}),
 ]
 RIGHT_COLUMN_CASES = [
-    ("bbl 10", "CmdBBL", "10", {"Text46": " 1.59", "Text48": " 420"}),
+    ("bbl 10", "CmdBBL", "10", {"Text46": EXPECTED["kBbl10CuM"], "Text48": EXPECTED["kBbl10Gal"]}),
     ("m, three outputs", "CmdM", "2.5", {"Text35": " 98.5", "Text33": " 8.2025", "Text36": " 2.735"}),
     ("mmcfd", "CmdMMCFD", "1.5", {"Text67": " 0.04248"}),
 ]
