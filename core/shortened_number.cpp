@@ -186,11 +186,10 @@ std::string fitDisplayNumber(std::string_view text, const FitsField& fits)
     }
     const Decimal& decimal = number->decimal;
     if (decimal.digits.empty()) {
-        // Zero written long ("0.000000") is zero exactly.
-        const std::string zero = number->negative ? "-0" : " 0";
-        for (const std::string_view candidate : {std::string_view(zero), std::string_view(zero).substr(1)}) {
-            if (!candidate.empty() && fits(candidate)) {
-                return std::string(candidate);
+        // Zero written long ("0.000000", "-0.0") is zero exactly, as the calculator writes it.
+        for (const std::string_view zero : {" 0", "0"}) {
+            if (fits(zero)) {
+                return std::string(zero);
             }
         }
         return fill(fits);
