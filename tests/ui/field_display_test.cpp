@@ -119,8 +119,8 @@ class FieldDisplayTest : public QObject {
     }
 
     // What a field at rest paints: its text, the same number written shorter, or the marked
-    // shortened form reading back as the text within one unit of its last digit; the same ink as that text
-    // drawn with room to spare, so inside the field and never cut at its edge.
+    // shortened form reading back as the text within one unit of its last digit; the same ink as
+    // that text drawn with room to spare, so inside the field and never cut at its edge.
     void checkShown(FieldId id)
     {
         ResultField* field = output(id);
