@@ -128,27 +128,36 @@ Decimal roundToDigits(const Decimal& decimal, std::size_t count)
     return rounded;
 }
 
-std::string shortened(const DisplayNumber& number, const Decimal& decimal, bool plain)
+// Written with kShortenedMark in the sign's place where digits were dropped. A form that drops
+// none keeps the sign's blank where it fits, and leaves it out where that lets it fit.
+std::optional<std::string> fittingForm(
+    const DisplayNumber& number, const Decimal& decimal, bool plain, bool exact, const FitsField& fits)
 {
-    std::string out(kShortenedMark);
-    if (number.negative) {
-        out += '-';
-    }
+    std::string body = number.negative ? "-" : "";
     if (plain) {
-        appendPlain(out, decimal);
+        appendPlain(body, decimal);
     } else {
-        appendExponentForm(out, decimal);
+        appendExponentForm(body, decimal);
     }
-    return out;
+    if (!exact) {
+        body.insert(0, kShortenedMark);
+    } else if (!number.negative && fits(' ' + body)) {
+        return ' ' + body;
+    }
+    if (fits(body)) {
+        return body;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> firstThatFits(
     const DisplayNumber& number, std::size_t most, std::size_t fewest, bool plain, const FitsField& fits)
 {
     for (std::size_t count = most; count >= fewest && count > 0; --count) {
-        std::string candidate = shortened(number, roundToDigits(number.decimal, count), plain);
-        if (fits(candidate)) {
-            return candidate;
+        // The digits carry no trailing zeros: keeping all of them drops nothing.
+        const bool exact = count >= number.decimal.digits.size();
+        if (auto form = fittingForm(number, roundToDigits(number.decimal, count), plain, exact, fits)) {
+            return form;
         }
     }
     return std::nullopt;
@@ -171,10 +180,19 @@ std::string fitDisplayNumber(std::string_view text, const FitsField& fits)
     if (!number || fits(text)) {
         return std::string(text);
     }
+    // A positive number whole, without the blank that stands in its sign's place.
+    if (!number->negative && fits(text.substr(1))) {
+        return std::string(text.substr(1));
+    }
     const Decimal& decimal = number->decimal;
     if (decimal.digits.empty()) {
-        std::string zero = std::string(kShortenedMark) + '0';
-        return fits(zero) ? zero : fill(fits);
+        // Zero written long ("0.000000", "-0.0") is zero exactly, as the calculator writes it.
+        for (const std::string_view zero : {" 0", "0"}) {
+            if (fits(zero)) {
+                return std::string(zero);
+            }
+        }
+        return fill(fits);
     }
     const std::size_t most = std::min(decimal.digits.size(), kMostShownDigits);
     if (!number->exponentForm) {
@@ -188,6 +206,12 @@ std::string fitDisplayNumber(std::string_view text, const FitsField& fits)
         return *exponentForm;
     }
     return fill(fits);
+}
+
+std::string_view withoutSignBlank(std::string_view text)
+{
+    const std::optional<DisplayNumber> number = parseDisplayNumber(text);
+    return number && !number->negative ? text.substr(1) : text;
 }
 
 std::string fitDisplayNumber(std::string_view text, std::size_t widthInCharacters)

@@ -12,7 +12,8 @@
 //    a locale, so strtod reads the "C" way) on every text made of digits, signs, points, "e"/"E"
 //    and ASCII blanks: the same texts accepted, the same values, overflow as error 6;
 //  - the shortened form of the input text and of the display text, at a few widths, is either the
-//    text itself or no wider than the field, and a shortened display text reads back.
+//    text itself or no wider than the field, and a shortened display text reads back; unmarked,
+//    as the same value as the display text.
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -184,6 +185,12 @@ void checkShortened(std::string_view text, bool isDisplayText)
             const Reading back = readChecked(number, NumberConventions{".", ""});
             if (!back.ok && back.error != ConversionError::Overflow) {
                 fail("the shortened form does not read back", text, shown);
+            }
+        } else if (isDisplayText && shown.find_first_not_of('#') != std::string::npos) {
+            const NumberConventions plain{".", ""};
+            const Reading back = readChecked(shown, plain);
+            if (!back.ok || back.value != readChecked(text, plain).value) {
+                fail("an unmarked shortened form is another value", text, shown);
             }
         }
     }

@@ -43,8 +43,16 @@ INSTANTIATE_TEST_SUITE_P(Table, FitsTheField, testing::Values(
     FitCase{"plain_rounded_up",          6, " 4.05061724709",      "≈4.051"},
     FitCase{"plain_to_the_units",       12, " 17283950461.68",     "≈17283950462"},
     FitCase{"integer_part_too_wide",    11, " 17283950461.68",     "≈1.7284E+10"},
-    FitCase{"power_of_ten",              9, " 100000000",          "≈1E+08"},
-    FitCase{"exponent_form_rounded",     9, " 247100000",          "≈2.47E+08"},
+    FitCase{"whole_without_the_blank",   9, " 100000000",          "100000000"},
+    FitCase{"whole_rather_than_rounded", 4, " 1.59",               "1.59"},
+    FitCase{"power_of_ten",              8, " 100000000",          " 1E+08"},
+    FitCase{"exact_exponent_form",       9, " 1000000000000",      " 1E+12"},
+    FitCase{"exact_without_the_blank",   5, " 1000000000000",      "1E+12"},
+    FitCase{"exact_with_three_digits",   9, " 123000000000",       " 1.23E+11"},
+    FitCase{"negative_exact",            8, "-100000000",          "-1E+08"},
+    FitCase{"trailing_zeros_dropped",    5, " 12.500",             " 12.5"},
+    FitCase{"exponent_form_rounded",     9, " 2471230000",         "≈2.47E+09"},
+    FitCase{"rounded_where_the_whole_does_not_fit", 8, " 247123000", "≈2.5E+08"},
     FitCase{"exponent_form_shortened",   9, " 3.48336E-07",        "≈3.48E-07"},
     FitCase{"three_digit_exponent",     10, " 1.79769313486232E+308", "≈1.8E+308"},
     FitCase{"negative_plain",            8, "-4.41234567",         "≈-4.4123"},
@@ -54,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FitsTheField, testing::Values(
     FitCase{"carry_to_a_new_integer_digit", 7, " 99999.96",        "≈100000"},
     FitCase{"carry_into_the_exponent",   6, " 9.9999E-05",         "≈1E-04"},
     FitCase{"carry_to_three_exponent_digits", 7, " 9.99999999999999E+99", "≈1E+100"},
-    FitCase{"tie_to_even_down",          5, " 0.125",              "≈0.12"},
-    FitCase{"tie_to_even_up",            5, " 0.135",              "≈0.14"},
+    FitCase{"tie_to_even_down",          3, " 12.5",               "≈12"},
+    FitCase{"tie_to_even_up",            3, " 13.5",               "≈14"},
     FitCase{"above_the_tie",             5, " 0.12501",            "≈0.13"},
     FitCase{"small_plain",               8, " 0.000123456789012",  "≈0.00012"},
     FitCase{"small_plain_to_exponent",   6, " 0.000123456789012",  "≈1E-04"},
@@ -64,8 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Table, FitsTheField, testing::Values(
     FitCase{"no_digit_fits",             5, " 3.48336E-07",        "#####"},
     FitCase{"one_character",             1, " 1.59",               "#"},
     FitCase{"no_character",              0, " 1.59",               ""},
-    FitCase{"zero_written_long",         3, " 0.000000",           "≈0"},
-    FitCase{"long_typed_integer",        8, " 1" + std::string(40, '0'), "≈1E+40"},
+    FitCase{"zero_written_long",         3, " 0.000000",           " 0"},
+    FitCase{"zero_without_the_blank",    1, " 0.000000",           "0"},
+    FitCase{"long_typed_integer",        8, " 1" + std::string(40, '0'), " 1E+40"},
+    FitCase{"long_typed_integer_rounded", 8, " 1" + std::string(39, '0') + "1", "≈1E+40"},
     FitCase{"no_sign_is_no_display_form", 4, "12345678",           "12345678"},
     FitCase{"letters",                   4, "not a number",        "not a number"},
     FitCase{"small_e",                   4, " 1.5e+30",            " 1.5e+30"},
@@ -91,12 +101,46 @@ TEST(FitDisplayNumber, TakesAnyFitPredicate)
         };
     };
     EXPECT_EQ(fitDisplayNumber(" 1111111.5", fitsPixels(42)), " 1111111.5");
-    EXPECT_EQ(fitDisplayNumber(" 1111111.5", fitsPixels(41)), "≈1111112");
+    EXPECT_EQ(fitDisplayNumber(" 1111111.5", fitsPixels(41)), "1111111.5");
+    EXPECT_EQ(fitDisplayNumber(" 1111111.5", fitsPixels(34)), "≈1111112");
     EXPECT_EQ(fitDisplayNumber(" 2222222.5", fitsPixels(41)), "#####");
 }
 
+struct CopyCase {
+    std::string name;
+    std::string text;
+    std::string copied;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os)
+{
+    *os << c.name << ": \"" << c.text << "\"";
+}
+
+class CopiedNumber : public testing::TestWithParam<CopyCase> { };
+
+TEST_P(CopiedNumber, HasNoSignBlank)
+{
+    EXPECT_EQ(withoutSignBlank(GetParam().text), GetParam().copied);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, CopiedNumber, testing::Values(
+    CopyCase{"positive",         " 1.59",        "1.59"},
+    CopyCase{"negative",         "-4.41",        "-4.41"},
+    CopyCase{"exponent_form",    " 1.5E-07",     "1.5E-07"},
+    CopyCase{"zero",             " 0",           "0"},
+    CopyCase{"typed_note",       " my note",     " my note"},
+    CopyCase{"typed_without_blank", "1.59",      "1.59"},
+    CopyCase{"two_blanks",       "  1.59",       "  1.59"},
+    CopyCase{"blank_alone",      " ",            " "},
+    CopyCase{"empty",            "",             ""}),
+    [](const testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
+// clang-format on
+
 // --- The property: over random doubles and widths, a shortened form is the value correctly rounded
-// at its last shown digit. printf, which rounds exactly, is the reference.
+// at its last shown digit, marked exactly where that drops digits. printf, which rounds exactly, is
+// the reference.
 
 const NumberConventions kPlain{".", ""};
 
@@ -126,17 +170,35 @@ LastDigit lastDigitOf(const std::string& number)
     return {true, decimals, std::stoi(number.substr(e + 1)) - decimals};
 }
 
-// Whether the display form lies exactly halfway between two numbers of that last digit: its
-// digits after the shown ones are a single 5. Either neighbour is then correctly rounded.
-bool isTieAt(double value, const LastDigit& last)
+// The significant digits of the display form, without trailing zeros, and how many of them lie at
+// or above the last shown digit.
+struct DigitsShown {
+    std::string digits;
+    int shown;
+};
+
+DigitsShown digitsShown(double value, const LastDigit& last)
 {
     // The 15 digits of the display form, and the exponent of the first.
     const std::string digits15 = printed("%.*E", 14, std::fabs(value));
     const int firstExponent = std::stoi(digits15.substr(digits15.find('E') + 1));
     std::string digits = digits15.substr(0, 1) + digits15.substr(2, 14);
     digits.erase(digits.find_last_not_of('0') + 1);
-    const int shown = firstExponent - last.exponent + 1;
+    return {digits, firstExponent - last.exponent + 1};
+}
+
+// Whether the display form lies exactly halfway between two numbers of that last digit: its
+// digits after the shown ones are a single 5. Either neighbour is then correctly rounded.
+bool isTieAt(double value, const LastDigit& last)
+{
+    const auto [digits, shown] = digitsShown(value, last);
     return shown >= 0 && static_cast<std::size_t>(shown) + 1 == digits.size() && digits.back() == '5';
+}
+
+bool dropsDigits(double value, const LastDigit& last)
+{
+    const auto [digits, shown] = digitsShown(value, last);
+    return shown < 0 || static_cast<std::size_t>(shown) < digits.size();
 }
 
 TEST(FitDisplayNumberProperty, ReadsBackAsTheValueRoundedAtItsLastDigit)
@@ -183,14 +245,21 @@ TEST(FitDisplayNumberProperty, ReadsBackAsTheValueRoundedAtItsLastDigit)
             }
             continue;
         }
-        if (!shown.starts_with(kShortenedMark)) {
-            fail("not marked as shortened");
-            continue;
-        }
         ++shortenedCount;
-        const std::string number = shown.substr(kShortenedMark.size());
+        const bool marked = shown.starts_with(kShortenedMark);
+        // Unmarked, a positive number may keep its sign's blank.
+        const std::string number
+            = marked ? shown.substr(kShortenedMark.size()) : shown.substr(shown.front() == ' ' ? 1 : 0);
         const LastDigit last = lastDigitOf(number);
         const double read = readInputNumber(display, kPlain);
+        if (marked != dropsDigits(read, last)) {
+            fail(marked ? "marked though it keeps every digit" : "drops digits without the mark");
+            continue;
+        }
+        if ((number.front() == '-') != (read < 0)) {
+            fail("the sign is lost");
+            continue;
+        }
         const std::string reference
             = printed(last.exponentForm ? "%.*E" : "%.*f", last.precision, std::fabs(read));
         const std::string magnitude = number.substr(number.front() == '-' ? 1 : 0);

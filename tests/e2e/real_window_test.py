@@ -81,19 +81,21 @@ ROWS = {
     "CmdMMCFD": ("Oil and Gas Output", 3, 6000, {"Text66": 120, "Text67": 1680}),
 }
 
-# Case: name, Convert button, text typed into the row's input, the outputs read back.
+# Case: name, Convert button, text typed into the row's input, the outputs read back (a copy of a
+# whole result carries no blank in a positive number's sign place).
 # The left-column rows are driven at the start size; the right-column rows lie partly outside
 # the window until it is widened, as a person would do.
 LEFT_COLUMN_CASES = [
-    ("m2, exponent in and out", "CmdSQM", "1E20", {"Text6": " 1.0764E+21"}),
+    ("m2, exponent in and out", "CmdSQM", "1E20", {"Text6": "1.0764E+21"}),
     ("kg, negative", "CmdKG", "-2", {"Text12": EXPECTED["kKgMinus2Lb"]}),
-    ("C reading", "CmdC", "100", {"Text13": " 212"}),
-    ("ppg, small exponent", "CmdPPG", "1e-9", {"Text30": " 1.19826E-10"}),
+    ("C reading", "CmdC", "100", {"Text13": "212"}),
+    ("ppg, small exponent", "CmdPPG", "1e-9", {"Text30": "1.19826E-10"}),
 ]
 RIGHT_COLUMN_CASES = [
-    ("bbl 10", "CmdBBL", "10", {"Text46": EXPECTED["kBbl10CuM"], "Text48": EXPECTED["kBbl10Gal"]}),
-    ("m, three outputs", "CmdM", "2.5", {"Text35": " 98.5", "Text33": " 8.2025", "Text36": " 2.735"}),
-    ("mmcfd", "CmdMMCFD", "1.5", {"Text67": " 0.04248"}),
+    # A copy of a whole result leaves out the sign's blank.
+    ("bbl 10", "CmdBBL", "10", {"Text46": EXPECTED["kBbl10CuM"].lstrip(), "Text48": EXPECTED["kBbl10Gal"].lstrip()}),
+    ("m, three outputs", "CmdM", "2.5", {"Text35": "98.5", "Text33": "8.2025", "Text36": "2.735"}),
+    ("mmcfd", "CmdMMCFD", "1.5", {"Text67": "0.04248"}),
 ]
 EMPTY_ROW = "CmdPSI"  # its input is never typed into
 
@@ -101,8 +103,8 @@ EMPTY_ROW = "CmdPSI"  # its input is never typed into
 # decimal separator is U+066B and a keyboard's "." stands for it; en_IN groups in lakhs.
 # Locale, name, Convert button, text typed, the outputs read back.
 LOCALE_STARTS = [
-    ("ar_SA.UTF-8", "km2 with a typed point", "CmdSQKM", "1.5", {"Text2": " 150"}),
-    ("en_IN.UTF-8", "km2, one lakh", "CmdSQKM", "1,00,000", {"Text2": " 10000000"}),
+    ("ar_SA.UTF-8", "km2 with a typed point", "CmdSQKM", "1.5", {"Text2": "150"}),
+    ("en_IN.UTF-8", "km2, one lakh", "CmdSQKM", "1,00,000", {"Text2": "10000000"}),
 ]
 
 WAIT_SECONDS = 30  # for a window to appear under a sanitizer build on a busy machine
@@ -392,6 +394,55 @@ def contrast(pixel, background):
     return sum(abs(a - b) for a, b in zip(pixel, background))
 
 
+def contrast_ratio(a, b):
+    """The WCAG contrast ratio of two (r, g, b) pixels, 1 to 21."""
+    def luminance(pixel):
+        def linear(channel):
+            channel /= 255
+            return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
+        red, green, blue = (linear(channel) for channel in pixel)
+        return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+    high, low = sorted((luminance(a), luminance(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+def check_earlier_results(calculator, out_dir, scratch, failures):
+    """With 10 converted in the bbl row, typing 250 draws its cu.m result in a mid grey that still
+    reads (4.5:1 or more against the field); the input set back to 10, it is drawn as before."""
+    def darkest_ink():
+        """The darkest pixel inside the cu.m field's frame, and the field's background."""
+        x, y = calculator.field_point("CmdBBL", "Text46")
+        width, height = round(pixels(FIELD_SIZE[0])) - 8, round(pixels(FIELD_SIZE[1])) - 8
+        path = os.path.join(scratch, "cu-m-field.ppm")
+        calculator.desktop.screenshot(path, width, height, round(x - width / 2), round(y - height / 2))
+        _, _, image = read_ppm(path)
+        return min(image, key=sum), Counter(image).most_common(1)[0][0]
+
+    def weaker_ink():
+        ink, _ = darkest_ink()
+        return ink if sum(ink) >= sum(current) + 120 else None
+
+    current, background = darkest_ink()
+    calculator.enter_input("CmdBBL", "250")
+    try:
+        earlier = wait_for("the cu.m result to be drawn as an earlier one", weaker_ink, seconds=COPY_SECONDS)
+    except Failure as error:
+        failures.append(f"earlier results: {error}; its ink stays {darkest_ink()[0]}")
+        earlier = None
+    calculator.desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-earlier-results.png"))
+    if earlier:
+        ratio = contrast_ratio(earlier, background)
+        print(f"earlier results: ink {earlier} on {background}, {ratio:.2f}:1; current ink {current}")
+        if ratio < 4.5:
+            failures.append(f"earlier results: ink {earlier} on {background} is {ratio:.2f}:1, less than 4.5:1")
+    calculator.enter_input("CmdBBL", "10")
+    try:
+        wait_for("the cu.m result to be drawn as current again",
+                 lambda: sum(darkest_ink()[0]) <= sum(current) + 30, seconds=COPY_SECONDS)
+    except Failure as error:
+        failures.append(f"earlier results: {error}")
+
+
 def installed_desktop_entry(build_dir, scratch):
     """Installs the build as a package would, into scratch, and returns its desktop entry's path."""
     root = os.path.join(scratch, "installed")
@@ -546,6 +597,7 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
     for name, command, text, expected in RIGHT_COLUMN_CASES:
         calculator.convert(name, command, text, expected, failures)
     desktop.screenshot(os.path.join(out_dir, "quillomat-e2e.png"))
+    check_earlier_results(calculator, out_dir, scratch, failures)
 
     # Convert on an empty row: an error box, dismissed with Enter, and the program goes on.
     calculator.click_convert(EMPTY_ROW)

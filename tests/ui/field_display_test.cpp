@@ -111,9 +111,9 @@ class FieldDisplayTest : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), reset);
     }
 
-    // What a field at rest paints: its text, or the marked shortened form reading back as the text
-    // within one unit of its last digit; the same ink as that text drawn with room to spare, so
-    // inside the field and never cut at its edge.
+    // What a field at rest paints: its text, the same number written shorter, or the marked
+    // shortened form reading back as the text within one unit of its last digit; the same ink as
+    // that text drawn with room to spare, so inside the field and never cut at its edge.
     void checkShown(FieldId id)
     {
         ResultField* field = output(id);
@@ -122,11 +122,17 @@ class FieldDisplayTest : public QObject {
         const QString shown = field->shownText();
         const QString where = field->objectName() + QStringLiteral(" holds ") + result
             + QStringLiteral(" and shows ") + shown;
-        if (shown != result) {
-            QVERIFY2(shown.startsWith(kMark), qPrintable(where));
+        if (shown.startsWith(kMark)) {
             const QString number = shown.mid(kMark.size());
             const long double difference = std::fabs(readBack(number) - readBack(result));
             QVERIFY2(difference <= lastDigitUnit(number), qPrintable(where));
+            QVERIFY2(difference > 0, qPrintable(where + QStringLiteral(": marked though exact")));
+        } else if (shown != result) {
+            // Unmarked, it is the same number: whole without its sign's blank, or written shorter.
+            const NumberConventions plain{".", ""};
+            QVERIFY2(
+                readInputNumber(shown.toStdString(), plain) == readInputNumber(result.toStdString(), plain),
+                qPrintable(where + QStringLiteral(": another value, unmarked")));
         }
 
         m_roomy.setFont(field->font());
@@ -222,8 +228,8 @@ private slots:
         qInfo("%d of %d results are shortened", shortened, results);
     }
 
-    // Focus shows the whole result and copy gives it; assistive tools read it; at rest again the
-    // field shortens it.
+    // Focus shows the whole result and copy gives it, without its sign's blank; assistive tools
+    // read it; at rest again the field shortens it.
     void focusShowsTheWholeResultAndCopyGivesIt()
     {
         convert(FieldId::Text63, QStringLiteral("123456789012"), "CmdBBLTON");
@@ -239,7 +245,7 @@ private slots:
         QApplication::clipboard()->clear();
         QTest::keySequence(ton, QKeySequence::SelectAll);
         QTest::keySequence(ton, QKeySequence::Copy);
-        QCOMPARE(QApplication::clipboard()->text(), whole);
+        QCOMPARE(QApplication::clipboard()->text(), whole.trimmed());
 
         focusElsewhere();
         QVERIFY(ton->shownText().startsWith(kMark));
@@ -341,7 +347,7 @@ private slots:
                 qPrintable(output(field)->text()), qPrintable(output(field)->shownText()));
         }
         QCOMPARE(output(FieldId::Text2)->text(), QStringLiteral(" 100000000"));
-        QVERIFY(output(FieldId::Text2)->shownText().startsWith(kMark));
+        QCOMPARE(output(FieldId::Text2)->shownText(), QStringLiteral(" 1E+08"));
         QVERIFY(output(FieldId::Text62)->shownText().startsWith(kMark));
         QVERIFY(output(FieldId::Text67)->shownText().startsWith(kMark));
 

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -16,6 +17,7 @@
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/result_field.h"
 
 namespace quillomat {
 
@@ -35,6 +37,21 @@ constexpr std::array kWindowBindings{
     WindowBinding{"Exit", WindowCommand::Exit},
 };
 
+// The row's results are current while its input holds the text this Convert read. The tie is kept
+// by each result field, for the Convert that wrote it last.
+void tieResultsToInput(QWidget& window, const ConversionRow& row, const std::string& inputText)
+{
+    const auto* input = window.findChild<QLineEdit*>(toQString(fieldName(row.input)));
+    if (input == nullptr) {
+        return;
+    }
+    for (const ConversionOutput& output : row.outputs()) {
+        if (auto* field = window.findChild<ResultField*>(toQString(fieldName(output.field)))) {
+            field->setSource(*input, toQString(inputText), toQString(row.inputUnit));
+        }
+    }
+}
+
 void convert(const ConversionRow& row, FieldStore& fields, QWidget& window, const FormServices& services)
 {
     std::string inputText;
@@ -47,6 +64,7 @@ void convert(const ConversionRow& row, FieldStore& fields, QWidget& window, cons
             static_cast<void>(readInputNumber(inputText, services.conventions));
             step = FailedStep::Computing;
             runConversion(row, fields, services.conventions);
+            tieResultsToInput(window, row, inputText);
         },
         [&](const ConversionError& error) {
             return conversionErrorText(error, step, row.inputUnit, inputText, services.numberExample);

@@ -4,15 +4,22 @@
 #include <string>
 #include <string_view>
 
+#include <QAction>
+#include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "core/shortened_number.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/earlier_result.h"
 
 namespace quillomat {
 
@@ -23,11 +30,21 @@ constexpr int kLineHorizontalMargin = 2;
 // A text typed into an output field can be any length; the tooltip quotes its start.
 constexpr qsizetype kMaxToolTipResult = 100;
 
+// Disconnects action from field's slot, and says whether it was connected to it. Qt 6.4 connects
+// the context menu's items by name; other versions may connect them by pointer.
+template <typename Slot> bool takeOver(QAction& action, QLineEdit& field, const char* slotName, Slot slot)
+{
+    return QObject::disconnect(&action, SIGNAL(triggered()), &field, slotName)
+        || QObject::disconnect(&action, &QAction::triggered, &field, slot);
+}
+
 } // namespace
 
 ResultField::ResultField(QWidget* parent)
     : TextField(parent)
 {
+    // Whatever changes the text, typing or a write, it is no longer the result a Convert wrote.
+    connect(this, &QLineEdit::textChanged, this, &ResultField::forgetSource);
 }
 
 QRect ResultField::contentsArea() const
@@ -73,21 +90,152 @@ QString ResultField::shownText() const
 
 QString ResultField::shownToolTip() const
 {
-    if (!isShortened()) {
+    QStringList lines;
+    if (isEarlier()) {
+        lines.append(earlierNote());
+    }
+    if (isShortened()) {
+        QString result = text().trimmed();
+        if (result.size() > kMaxToolTipResult) {
+            result = result.left(kMaxToolTipResult - 1) + QChar(0x2026);
+        }
+        lines.append(result);
+    }
+    if (lines.isEmpty()) {
         return toolTip();
     }
-    QString result = text().trimmed();
-    if (result.size() > kMaxToolTipResult) {
-        result = result.left(kMaxToolTipResult - 1) + QChar(0x2026);
+    if (!toolTip().isEmpty()) {
+        lines.append(toolTip());
     }
-    return toolTip().isEmpty() ? result : result + QLatin1Char('\n') + toolTip();
+    const QString tip = lines.join(QLatin1Char('\n'));
+    // A tooltip whose first line looks like markup is drawn as rich text: a typed "<b>" stays text.
+    return Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip) : tip;
+}
+
+void ResultField::setSource(const QLineEdit& input, const QString& readText, const QString& inputUnit)
+{
+    disconnect(m_sourceWatch);
+    m_source = Source{&input, readText, inputUnit};
+    m_sourceWatch = connect(&input, &QLineEdit::textChanged, this, &ResultField::showWhetherEarlier);
+    showWhetherEarlier();
+}
+
+bool ResultField::isEarlier() const
+{
+    return m_source && !m_source->input.isNull() && m_source->input->text() != m_source->readText;
+}
+
+QString ResultField::earlierNote() const
+{
+    return isEarlier() ? earlierResultNote(m_source->readText, m_source->inputUnit, m_source->input->text())
+                       : QString();
+}
+
+void ResultField::forgetSource()
+{
+    disconnect(m_sourceWatch);
+    m_source.reset();
+    showWhetherEarlier();
+}
+
+void ResultField::showWhetherEarlier()
+{
+    const bool earlier = isEarlier();
+    // Without a description of its own, a widget is described by its tooltip: the formula.
+    QString description;
+    if (earlier) {
+        description = toolTip().isEmpty() ? earlierNote() : earlierNote() + QLatin1Char('\n') + toolTip();
+    }
+    setAccessibleDescription(description);
+    setDimmed(earlier);
+}
+
+void ResultField::setDimmed(bool dimmed)
+{
+    if (dimmed == m_dimmed) {
+        return;
+    }
+    m_dimmed = dimmed;
+    if (!dimmed) {
+        setPalette(m_currentPalette);
+        return;
+    }
+    m_currentPalette = palette();
+    QPalette earlier = m_currentPalette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        earlier.setColor(group, QPalette::Text,
+            earlierResultColor(earlier.color(group, QPalette::Text), earlier.color(group, QPalette::Base)));
+    }
+    setPalette(earlier);
+}
+
+bool ResultField::isWholeSelected() const
+{
+    return hasSelectedText() && selectionStart() == 0 && selectionLength() == text().size();
+}
+
+void ResultField::copyResult() const
+{
+    if (!isWholeSelected()) {
+        copy();
+        return;
+    }
+    const QByteArray utf8 = text().toUtf8();
+    QGuiApplication::clipboard()->setText(
+        toQString(withoutSignBlank(std::string_view(utf8.constData(), utf8.size()))));
+}
+
+void ResultField::cutResult()
+{
+    if (!isWholeSelected() || isReadOnly()) {
+        cut();
+        return;
+    }
+    copyResult();
+    del();
+}
+
+void ResultField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copyResult();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        cutResult();
+        event->accept();
+        return;
+    }
+    TextField::keyPressEvent(event);
+}
+
+void ResultField::childEvent(QChildEvent* event)
+{
+    TextField::childEvent(event);
+    // The context menu that QLineEdit makes is this field's child, its items in place by the time it
+    // is polished to be shown: its Copy and Cut copy the whole result as the keys do.
+    auto* menu = event->type() == QEvent::ChildPolished ? qobject_cast<QMenu*>(event->child()) : nullptr;
+    if (menu == nullptr) {
+        return;
+    }
+    for (QAction* action : menu->actions()) {
+        if (takeOver(*action, *this, SLOT(copy()), &QLineEdit::copy)) {
+            connect(action, &QAction::triggered, this, &ResultField::copyResult);
+        } else if (takeOver(*action, *this, SLOT(cut()), &QLineEdit::cut)) {
+            connect(action, &QAction::triggered, this, &ResultField::cutResult);
+        }
+    }
 }
 
 bool ResultField::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip && isShortened()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shownToolTip(), this);
-        return true;
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = shownToolTip();
+        if (tip != toolTip()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+            return true;
+        }
     }
     return TextField::event(event);
 }

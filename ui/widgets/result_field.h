@@ -1,10 +1,18 @@
-// An output field. At rest, a result wider than the field shows shortened and marked, "≈1E+08"
-// for 100000000, never cut at the edge; its text, select-all and copy, and what assistive tools
-// read, stay the whole display form, which the field shows again as soon as it has focus. While
-// shortened, its tooltip starts with the whole result. Text that is no number in display form is
-// shown from its start, as in an input field.
+// An output field. At rest, a result wider than the field shows shortened, "≈2.47E+08" for
+// 247100000 and "100000000" for 100000000 where it fits without its sign's blank, never cut at the
+// edge; its text, select-all, and what assistive tools read, stay the whole display form, which the
+// field shows again as soon as it has focus. While shortened, its tooltip starts with the whole
+// result. A copy of the whole result gives the number without its sign's blank. Text that is no
+// number in display form is shown from its start, as in an input field.
+//
+// A result that a Convert wrote stays tied to the input it was computed from: once that input holds
+// another text than the one Convert read, the result is drawn in a weaker grey and its tooltip and
+// description say what it came from, until the input reads that text again or the row converts.
 #pragma once
 
+#include <optional>
+
+#include <QPointer>
 #include <QRectF>
 
 #include "ui/widgets/text_field.h"
@@ -23,15 +31,46 @@ public:
     // The text of the tooltip the field shows now.
     [[nodiscard]] QString shownToolTip() const;
 
+    // The field's text is the result a Convert computed from input's text readText, the input being
+    // captioned inputUnit. The tie holds until the field's text changes, by typing or by a write.
+    void setSource(const QLineEdit& input, const QString& readText, const QString& inputUnit);
+
+    // Whether the field holds a result of an input that reads differently now.
+    [[nodiscard]] bool isEarlier() const;
+
+    // While earlier, what the result came from: "From 10 bbl. The input now reads 250: click Convert
+    // to update."; otherwise empty.
+    [[nodiscard]] QString earlierNote() const;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
+    struct Source {
+        QPointer<const QLineEdit> input;
+        QString readText;
+        QString inputUnit;
+    };
+
     // Where QLineEdit lays out its line of text, in logical pixels.
     [[nodiscard]] QRect contentsArea() const;
     [[nodiscard]] QRect lineArea() const;
     [[nodiscard]] bool isShortened() const { return shownText() != text(); }
+    [[nodiscard]] bool isWholeSelected() const;
+
+    void copyResult() const;
+    void cutResult();
+    void forgetSource();
+    void showWhetherEarlier();
+    void setDimmed(bool dimmed);
+
+    std::optional<Source> m_source;
+    QMetaObject::Connection m_sourceWatch;
+    bool m_dimmed = false;
+    QPalette m_currentPalette; // while dimmed, the palette to go back to
 };
 
 } // namespace quillomat

@@ -1,0 +1,403 @@
+// What a result field says about its result in the window: shortened forms marked only where they
+// drop digits, results of an input that has changed since drawn as earlier ones, and a copy of a
+// whole result without its sign's blank. Runs at scale 1 and 2.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include "core/conversions.h"
+#include "tests/ui/quiet_services.h"
+#include "ui/form1.h"
+#include "ui/layout/window_fonts.h"
+#include "ui/widgets/result_field.h"
+
+using namespace quillomat;
+
+namespace {
+
+QString nameOf(FieldId field)
+{
+    return QString::fromStdString(fieldName(field));
+}
+
+// The contrast ratio as WCAG 2 defines it, from relative luminance.
+double luminance(const QColor& color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The darkest pixel inside the field's frame: the ink where the text's strokes cover whole pixels.
+int darkestGrey(const QImage& image)
+{
+    const int frame = qRound(3 * image.devicePixelRatio());
+    int darkest = 255;
+    for (int y = frame; y < image.height() - frame; ++y) {
+        for (int x = frame; x < image.width() - frame; ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
+// A tooltip as a person reads it, whether Qt draws it as plain or as rich text.
+QString asPlainText(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip)) {
+        return tip;
+    }
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+// The tooltip the field shows when the pointer rests on it.
+QString shownToolTip(ResultField* field)
+{
+    QHelpEvent help(QEvent::ToolTip, field->rect().center(), field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field, &help);
+    QString shown = QToolTip::text();
+    QToolTip::hideText();
+    return shown;
+}
+
+// What a row does before the check. Each case starts from "10" converted in the Volume bbl row.
+enum class Step {
+    Type250,
+    RefusedConvert,
+    BackToTheSameText,
+    ConvertAgain,
+    Empty,
+    LongPaste,
+    Markup,
+    TypeIntoResult,
+    Reset
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class ResultFieldTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> m_window;
+
+    template <typename Widget> [[nodiscard]] Widget* widget(const QString& name) const
+    {
+        return m_window->findChild<Widget*>(name);
+    }
+
+    [[nodiscard]] QLineEdit* input(FieldId field) const { return widget<QLineEdit>(nameOf(field)); }
+    [[nodiscard]] ResultField* output(FieldId field) const { return widget<ResultField>(nameOf(field)); }
+
+    void type(FieldId field, const QString& text)
+    {
+        QLineEdit* edit = input(field);
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(edit, text);
+        }
+    }
+
+    void click(const char* name)
+    {
+        auto* button = widget<QPushButton>(QLatin1String(name));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    void convert(FieldId field, const QString& text, const char* command)
+    {
+        type(field, text);
+        click(command);
+    }
+
+    // Somewhere no field is: the Reset button takes the focus.
+    void focusElsewhere()
+    {
+        auto* reset = widget<QPushButton>(QStringLiteral("CmdRESET"));
+        reset->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), reset);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerFontSubstitutes();
+        m_window = std::make_unique<Form1>(test::quietServices());
+        // Wide enough that the right-hand groups lie fully inside, as a user would enlarge it.
+        m_window->resize(1280, 760);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void init()
+    {
+        focusElsewhere();
+        click("CmdRESET");
+    }
+
+    void shortenedFormsMarkOnlyWhatTheyDrop_data()
+    {
+        QTest::addColumn<FieldId>("inputField");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<FieldId>("outputField");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("shown");
+        using enum FieldId;
+        // clang-format off
+        // "100000000" needs 60 of the field's 57 pixels of line, even without its blank.
+        QTest::newRow("hectare of 1000000 km2, exact") << Text1 << "1000000" << "CmdSQKM" << Text2 << " 100000000" << " 1E+08";
+        QTest::newRow("acre of 1000000 km2, exact") << Text1 << "1000000" << "CmdSQKM" << Text3 << " 247100000" << "2.471E+08";
+        QTest::newRow("acre of 1000100 km2, rounded") << Text1 << "1000100" << "CmdSQKM" << Text3 << " 247124710" << "≈2.47E+08";
+        QTest::newRow("hectare, whole without the blank") << Text1 << "12345.678" << "CmdSQKM" << Text2 << " 1234567.8" << "1234567.8";
+        QTest::newRow("negative, exact") << Text1 << "-1000000" << "CmdSQKM" << Text2 << "-100000000" << "-1E+08";
+        QTest::newRow("ton of 123456789012 bbl, rounded") << Text63 << "123456789012" << "CmdBBLTON" << Text62 << " 17283950461.68" << "≈1.73E+10";
+        QTest::newRow("cu.m of 10 bbl, fits") << Text47 << "10" << "CmdBBL" << Text46 << " 1.59" << " 1.59";
+        // clang-format on
+    }
+
+    // At rest the field shows its result whole where it fits, without its sign's blank where that
+    // lets it fit, else shorter: unmarked while every digit stays, marked where digits are dropped.
+    // The text, and what assistive tools read, stay whole; the tooltip starts with the whole result.
+    void shortenedFormsMarkOnlyWhatTheyDrop()
+    {
+        QFETCH(FieldId, inputField);
+        QFETCH(QString, typed);
+        QFETCH(QString, command);
+        QFETCH(FieldId, outputField);
+        QFETCH(QString, result);
+        QFETCH(QString, shown);
+        convert(inputField, typed, qPrintable(command));
+        focusElsewhere();
+        ResultField* field = output(outputField);
+        QCOMPARE(field->text(), result);
+        QCOMPARE(field->shownText(), shown);
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value), result);
+        if (shown != result) {
+            QVERIFY(field->shownToolTip().startsWith(result.trimmed() + QLatin1Char('\n')));
+        }
+    }
+
+    void earlierResultsAreMarked_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QString>("note"); // of cu.m, empty where its result is current
+        QTest::addColumn<QString>("cubicMetres");
+        QTest::addColumn<bool>("gallonsEarlier");
+        const QString from10 = QStringLiteral("From 10 bbl. ");
+        const QString update = QStringLiteral(": click Convert to update.");
+        // clang-format off
+        QTest::newRow("input edited") << Step::Type250 << from10 + "The input now reads 250" + update << " 1.59" << true;
+        QTest::newRow("refused Convert") << Step::RefusedConvert << from10 + "The input now reads abc" + update << " 1.59" << true;
+        QTest::newRow("the same text again") << Step::BackToTheSameText << "" << " 1.59" << false;
+        QTest::newRow("converted again") << Step::ConvertAgain << "" << " 39.75" << false;
+        QTest::newRow("input emptied") << Step::Empty << from10 + "The input is now empty." << " 1.59" << true;
+        QTest::newRow("long paste, quoted short") << Step::LongPaste
+            << from10 + "The input now reads \"12" + QString(21, '0') + QChar(0x2026) + "\"" + update << " 1.59" << true;
+        QTest::newRow("markup stays text") << Step::Markup << from10 + "The input now reads <b>1</b>" + update << " 1.59" << true;
+        // Typed into by hand, an output holds no result of any input.
+        QTest::newRow("result typed over") << Step::TypeIntoResult << "" << " 1.59 my note" << true;
+        QTest::newRow("reset") << Step::Reset << "" << "" << false;
+        // clang-format on
+    }
+
+    // A result is current while its row's input holds the text that the row's last Convert read.
+    // Once it differs, the row's results are drawn in a weaker grey that still reads, 4.5:1 or more
+    // against the field, and their tooltip and description say what they came from; their texts
+    // never change.
+    void earlierResultsAreMarked()
+    {
+        QFETCH(Step, step);
+        QFETCH(QString, note);
+        QFETCH(QString, cubicMetres);
+        QFETCH(bool, gallonsEarlier);
+        ResultField* cuM = output(FieldId::Text46);
+        ResultField* gal = output(FieldId::Text48);
+        const QString formula = cuM->toolTip();
+        convert(FieldId::Text47, QStringLiteral("10"), "CmdBBL");
+        focusElsewhere();
+        const QColor currentText = cuM->palette().color(QPalette::Text);
+        const int currentInk = darkestGrey(cuM->grab().toImage());
+        QVERIFY(!cuM->isEarlier());
+
+        switch (step) {
+        case Step::Type250:
+            type(FieldId::Text47, QStringLiteral("250"));
+            break;
+        case Step::RefusedConvert:
+            convert(FieldId::Text47, QStringLiteral("abc"), "CmdBBL");
+            break;
+        case Step::BackToTheSameText:
+            type(FieldId::Text47, QStringLiteral("250"));
+            QVERIFY(cuM->isEarlier());
+            type(FieldId::Text47, QStringLiteral("10"));
+            break;
+        case Step::ConvertAgain:
+            type(FieldId::Text47, QStringLiteral("250"));
+            QVERIFY(cuM->isEarlier());
+            click("CmdBBL");
+            break;
+        case Step::Empty:
+            type(FieldId::Text47, QString());
+            break;
+        case Step::LongPaste:
+            input(FieldId::Text47)->setText(QStringLiteral("12") + QString(40000, '0'));
+            break;
+        case Step::Markup:
+            type(FieldId::Text47, QStringLiteral("<b>1</b>"));
+            break;
+        case Step::TypeIntoResult:
+            cuM->setFocus(Qt::MouseFocusReason);
+            cuM->end(false);
+            QTest::keyClicks(cuM, QStringLiteral(" my note"));
+            type(FieldId::Text47, QStringLiteral("250"));
+            break;
+        case Step::Reset:
+            click("CmdRESET");
+            type(FieldId::Text47, QStringLiteral("250"));
+            break;
+        }
+        focusElsewhere();
+
+        QCOMPARE(cuM->text(), cubicMetres);
+        QCOMPARE(cuM->isEarlier(), !note.isEmpty());
+        QCOMPARE(gal->isEarlier(), gallonsEarlier);
+        QCOMPARE(cuM->earlierNote(), note);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cuM);
+        QCOMPARE(accessible->text(QAccessible::Value), cubicMetres);
+        const QColor base = cuM->palette().color(QPalette::Base);
+        const QColor text = cuM->palette().color(QPalette::Text);
+        const int ink = darkestGrey(cuM->grab().toImage());
+        if (note.isEmpty()) {
+            QCOMPARE(accessible->text(QAccessible::Description), formula);
+            QCOMPARE(shownToolTip(cuM), formula);
+            QCOMPARE(text, currentText);
+            if (!cubicMetres.isEmpty()) {
+                QVERIFY2(ink <= currentInk + 8, qPrintable(QString::number(ink)));
+            }
+            return;
+        }
+        QCOMPARE(accessible->text(QAccessible::Description), note + QLatin1Char('\n') + formula);
+        // What the tooltip reads: a typed "<b>" stays text, never markup.
+        QCOMPARE(asPlainText(shownToolTip(cuM)), note + QLatin1Char('\n') + formula);
+        // A mid grey that still reads, and the painted strokes are in it: clearly lighter than the
+        // current result's, never darker than the grey itself.
+        const double textContrast = contrast(text, base);
+        qInfo("drawn in %s on %s, %.2f:1, darkest ink %d; a current result in %s, %.2f:1, darkest ink %d",
+            qPrintable(text.name()), qPrintable(base.name()), textContrast, ink,
+            qPrintable(currentText.name()), contrast(currentText, base), currentInk);
+        QVERIFY2(textContrast >= 4.5 && textContrast < 6.0, qPrintable(QString::number(textContrast)));
+        QVERIFY2(contrast(currentText, base) > 10.0, qPrintable(currentText.name()));
+        QVERIFY2(ink >= qGray(text.rgb()) - 4, qPrintable(QString::number(ink)));
+        QVERIFY2(
+            ink >= currentInk + 40, qPrintable(QStringLiteral("%1 against %2").arg(ink).arg(currentInk)));
+        // Still so while it has focus, where a person copies it.
+        cuM->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(cuM->hasFocus());
+        QCOMPARE(cuM->palette().color(QPalette::Text), text);
+    }
+
+    // The earlier results beside an edited input, for people to look at.
+    void screenshotOfEarlierResults()
+    {
+        convert(FieldId::Text47, QStringLiteral("10"), "CmdBBL");
+        convert(FieldId::Text1, QStringLiteral("1000000"), "CmdSQKM");
+        type(FieldId::Text47, QStringLiteral("250"));
+        focusElsewhere();
+        QVERIFY(output(FieldId::Text46)->isEarlier());
+        QVERIFY(!output(FieldId::Text2)->isEarlier());
+        const QString scale = m_window->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
+        QVERIFY(m_window->grab().save(
+            QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/earlier-results") + scale + QStringLiteral(".png")));
+    }
+
+    void copyGivesTheNumberWithoutTheSignBlank_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("left"); // the field's text after it
+        // clang-format off
+        QTest::newRow("select all, Ctrl+C") << " 1.59" << "keys" << "1.59" << " 1.59";
+        QTest::newRow("select all, Ctrl+Insert") << " 1.59" << "insert" << "1.59" << " 1.59";
+        QTest::newRow("context menu Copy") << " 1.59" << "menu" << "1.59" << " 1.59";
+        QTest::newRow("negative") << "-4.41" << "keys" << "-4.41" << "-4.41";
+        QTest::newRow("negative, context menu") << "-4.41" << "menu" << "-4.41" << "-4.41";
+        QTest::newRow("exponent form") << " 1.19826E-10" << "keys" << "1.19826E-10" << " 1.19826E-10";
+        QTest::newRow("a part") << " 1.59" << "part" << " 1." << " 1.59";
+        QTest::newRow("cut whole") << " 1.59" << "cut" << "1.59" << "";
+        QTest::newRow("typed text") << " my note" << "keys" << " my note" << " my note";
+        // clang-format on
+    }
+
+    // A copy of a whole result is the number a spreadsheet or another calculator reads; a copy of
+    // part of it is that part. The field's text stays the whole display form.
+    void copyGivesTheNumberWithoutTheSignBlank()
+    {
+        QFETCH(QString, result);
+        QFETCH(QString, how);
+        QFETCH(QString, copied);
+        QFETCH(QString, left);
+        ResultField* field = output(FieldId::Text46);
+        m_window->write(FieldId::Text46, result.toStdString());
+        field->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QApplication::clipboard()->setText(QStringLiteral("(nothing copied)"));
+        if (how == QLatin1String("part")) {
+            field->setSelection(0, 3);
+        } else {
+            QTest::keySequence(field, QKeySequence::SelectAll);
+        }
+        if (how == QLatin1String("insert")) {
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ControlModifier);
+        } else if (how == QLatin1String("cut")) {
+            QTest::keySequence(field, QKeySequence::Cut);
+        } else if (how == QLatin1String("menu")) {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, field->rect().center(),
+                field->mapToGlobal(field->rect().center()));
+            QApplication::sendEvent(field, &event);
+            QMenu* menu = nullptr;
+            QTRY_VERIFY((menu = field->findChild<QMenu*>()) != nullptr && menu->isVisible());
+            const QList<QAction*> actions = menu->actions();
+            const auto copy = std::find_if(actions.begin(), actions.end(),
+                [](QAction* action) { return action->text().startsWith(QLatin1String("&Copy")); });
+            QVERIFY(copy != actions.end());
+            (*copy)->trigger();
+            menu->close();
+        } else {
+            QTest::keySequence(field, QKeySequence::Copy);
+        }
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QCOMPARE(field->text(), left);
+    }
+};
+
+QTEST_MAIN(ResultFieldTest)
+#include "result_field_test.moc"
