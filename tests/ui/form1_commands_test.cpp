@@ -300,16 +300,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("letters") << "CmdBBL" << 47 << "abc"
-                                 << "Error 13: type mismatch. \"abc\" in the bbl field is not a number.";
+        QTest::newRow("letters")
+            << "CmdBBL" << 47 << "abc"
+            << "Error 13: type mismatch. \"abc\" in the Volume bbl field is not a number.";
         QTest::newRow("digits then letters")
             << "CmdBBL" << 47 << "12abc"
-            << "Error 13: type mismatch. \"12abc\" in the bbl field is not a number.";
+            << "Error 13: type mismatch. \"12abc\" in the Volume bbl field is not a number.";
         QTest::newRow("empty") << "CmdCUM" << 50 << ""
                                << "Error 13: type mismatch. The cu.m field is empty: type a number into it.";
         QTest::newRow("overflow at the second output")
             << "CmdSQKM" << 1 << "1E306"
-            << "Error 6: overflow. The result is beyond the largest number the calculator can hold.";
+            << "Error 6: overflow. The result in the acre field, from \"1E306\" in the km2 field, is "
+               "beyond the largest number the calculator can hold.";
         QTest::newRow("input beyond a double") << "CmdPSI" << 19 << "1e309"
                                                << "Error 6: overflow. \"1e309\" in the psi field is beyond "
                                                   "the largest number the calculator can hold.";

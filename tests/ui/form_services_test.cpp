@@ -56,7 +56,7 @@ private slots:
         QTest::mouseClick(convert, Qt::LeftButton);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first(),
-            QStringLiteral("Error 13: type mismatch. \"1.5\" in the bbl field is not a number. "
+            QStringLiteral("Error 13: type mismatch. \"1.5\" in the Volume bbl field is not a number. "
                            "This desktop writes numbers like 1.234,5."));
     }
 
