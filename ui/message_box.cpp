@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 
 #include <QEvent>
+#include <QLabel>
 
 namespace quillomat {
 
@@ -16,7 +17,9 @@ public:
         : QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent)
     {
         setTextFormat(Qt::PlainText);
-        setTextInteractionFlags(kSelectable);
+        makeSelectable();
+        // The focus starts on OK, as in any box, though the text can take it too.
+        setDefaultButton(QMessageBox::Ok);
     }
 
 protected:
@@ -24,9 +27,21 @@ protected:
     {
         QMessageBox::changeEvent(event);
         if (event->type() == QEvent::StyleChange) {
-            setTextInteractionFlags(kSelectable);
+            makeSelectable();
         }
     }
+
+private:
+    void makeSelectable()
+    {
+        setTextInteractionFlags(kSelectable);
+        // A label selectable by keyboard takes the focus only from a click; Tab reaches it too.
+        if (QLabel* label = textLabel()) {
+            label->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+
+    [[nodiscard]] QLabel* textLabel() const { return findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); }
 };
 
 } // namespace

@@ -54,7 +54,7 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
     const NumberConventions& conventions, const QString& numberExample)
 {
     const QString field = inputFieldName(failure.row);
-    const QString head = conversionErrorHead(error);
+    QString head = conversionErrorHead(error);
     switch (error.number()) {
     case ConversionError::TypeMismatch:
         if (typedText(failure.inputText).trimmed().isEmpty()) {
