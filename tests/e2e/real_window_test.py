@@ -577,6 +577,33 @@ def locale_session(name, command, text, expected):
     return session
 
 
+def destroyed_window_session(desktop, process, platform, out_dir, scratch):
+    """The window's X window destroyed by another program while an error box is open (as
+    xdotool windowclose does): the box stays until it is dismissed, then the program ends with
+    status 0 rather than running on with no window."""
+    failures = []
+    calculator = open_calculator(desktop, platform)
+    calculator.click_convert(EMPTY_ROW)
+    box = desktop.wait_for_window(MESSAGE_BOX_TITLE)
+    desktop.xdotool("windowclose", calculator.window)
+    wait_for("the window to go", lambda: not desktop.visible_windows(WINDOW_TITLE))
+    time.sleep(0.5)  # time for the program to act on the destruction, wrongly or not
+    if process.poll() is not None:
+        return [f"the program ended ({process.returncode}) while its error box was open"]
+    if desktop.visible_windows(MESSAGE_BOX_TITLE) != [box]:
+        return ["the error box went with the window, before it was dismissed"]
+    if platform.x_focus_on_window:
+        wait_for("the message box to take the keyboard", lambda: desktop.xdotool("getwindowfocus").strip() == box)
+    desktop.keys("Return")
+    try:
+        status = process.wait(timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program still runs with no window after the error box was dismissed")
+    if status != 0:
+        failures.append(f"the program ended with status {status} after its window was destroyed, expected 0")
+    return failures
+
+
 def generated_locales():
     """The locales the C library can load, as "ar_sa.utf8"."""
     result = subprocess.run(["locale", "-a"], capture_output=True, text=True)
@@ -638,6 +665,11 @@ def main():
             failures = [str(error)]
         try:
             failures += locale_starts(command, platform, args.out_dir, scratch, server.env)
+            try:
+                failures += drive(command, platform, args.out_dir, scratch, server.env,
+                                  session=destroyed_window_session, tag="e2e-destroyed")
+            except (Failure, subprocess.TimeoutExpired) as error:
+                failures.append(f"window destroyed: {error}")
         finally:
             if platform is WINDOWS:
                 # The Wine server and services of the test's prefix, which every start shared, go
