@@ -1,7 +1,11 @@
 #include "ui/message_box.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
 
 namespace quillomat {
 
@@ -31,7 +35,40 @@ protected:
         }
     }
 
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        keepAddressesWhole();
+    }
+
 private:
+    // QMessageBox wraps its text at about half the screen's width, which would break an address
+    // (a line with no blank) in two; it is widened to keep it whole where the screen allows.
+    void keepAddressesWhole()
+    {
+        QLabel* label = textLabel();
+        if (label == nullptr) {
+            return;
+        }
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (const QString& line : text().split(QLatin1Char('\n'))) {
+            if (!line.isEmpty() && !line.contains(QLatin1Char(' '))) {
+                widest = std::max(widest, metrics.horizontalAdvance(line) + 1);
+            }
+        }
+        if (widest <= label->width()) {
+            return;
+        }
+        // The widest QMessageBox makes itself: the whole screen up to 1024 pixels, else 480 less,
+        // at most 1000. The window frame, the icon and the margins take what the label leaves.
+        const int screenWidth = screen()->availableGeometry().width();
+        const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+        const int aroundLabel = frameGeometry().width() - label->width();
+        label->setMinimumWidth(std::min(widest, boxLimit - aroundLabel));
+        setText(text()); // the box measures itself again
+    }
+
     void makeSelectable()
     {
         setTextInteractionFlags(kSelectable);

@@ -414,11 +414,13 @@ def launcher_mismatches(desktop, window, desktop_entry):
 class Platform:
     """How the program is started on one platform, and what that changes for the test."""
 
-    def __init__(self, name, start_seconds, environment, x_focus_on_window):
+    def __init__(self, name, start_seconds, environment, x_focus_on_window, sees_window_destroyed):
         self.name = name
         self.start_seconds = start_seconds  # until the window first shows
         self.environment = environment  # (x_env, scratch, locale) -> the program's environment
         self.x_focus_on_window = x_focus_on_window  # the X input focus names the active window
+        # The program learns that another program destroyed its window's X window.
+        self.sees_window_destroyed = sees_window_destroyed
 
 
 def linux_environment(x_env, scratch, locale):
@@ -460,8 +462,12 @@ def wine_environment(x_env, scratch, locale):
     return env
 
 
-LINUX = Platform("Linux", WAIT_SECONDS, linux_environment, x_focus_on_window=True)
-WINDOWS = Platform("Windows under Wine", 4 * WAIT_SECONDS, wine_environment, x_focus_on_window=False)
+LINUX = Platform("Linux", WAIT_SECONDS, linux_environment, x_focus_on_window=True, sees_window_destroyed=True)
+# On Windows no other program can destroy a window (DestroyWindow works only in the window's own
+# thread), so there is nothing to see; under Wine, the X window goes but the Windows window it
+# draws stays, as far as the program can tell.
+WINDOWS = Platform("Windows under Wine", 4 * WAIT_SECONDS, wine_environment, x_focus_on_window=False,
+                   sees_window_destroyed=False)
 
 
 def drive(command, platform, out_dir, scratch, x_env, desktop_entry=None, session=None, locale="C.UTF-8",
@@ -595,6 +601,13 @@ def destroyed_window_session(desktop, process, platform, out_dir, scratch):
     if platform.x_focus_on_window:
         wait_for("the message box to take the keyboard", lambda: desktop.xdotool("getwindowfocus").strip() == box)
     desktop.keys("Return")
+    if not platform.sees_window_destroyed:
+        # The program cannot know: it goes on, with no crash, until the test ends it.
+        wait_for("the message box to close", lambda: not desktop.visible_windows(MESSAGE_BOX_TITLE))
+        time.sleep(0.5)
+        if process.poll() is not None:
+            failures.append(f"the program ended ({process.returncode}) though its window is there to it")
+        return failures
     try:
         status = process.wait(timeout=WAIT_SECONDS)
     except subprocess.TimeoutExpired:

@@ -12,6 +12,7 @@
 
 #include "core/conversions.h"
 #include "ui/commands/error_messages.h"
+#include "ui/commands/web_links.h"
 #include "ui/message_box.h"
 
 using namespace quillomat;
@@ -55,6 +56,13 @@ NumberConventions arSa()
     conventions.negativeSign = "\u061C-";
     conventions.positiveSign = "\u061C+";
     return conventions;
+}
+
+// message-<row>.png, or message-<row>@2x.png at twice the scale, which runs beside it.
+QString screenshotPath(const QWidget& box, QString row)
+{
+    const QString scale = box.devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
+    return QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/message-%1%2.png").arg(row.replace(' ', '-'), scale);
 }
 
 QLabel* textLabel(QMessageBox& box)
@@ -115,9 +123,7 @@ private slots:
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         const QImage picture = box->grab().toImage();
-        QVERIFY(picture.save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/message-%1.png")
-                                 .arg(QTest::currentDataTag())
-                                 .replace(' ', '-')));
+        QVERIFY(picture.save(screenshotPath(*box, QString::fromLatin1(QTest::currentDataTag()))));
         QCOMPARE(RecordedMessages::aboutText(), QStringList{});
 
         QCOMPARE(box->text(), text);
@@ -167,24 +173,51 @@ private slots:
         // A double click on the first word selects it.
         label->setSelection(0, 0);
         const QFontMetrics metrics(label->font());
-        const QPoint onError(label->contentsRect().left() + metrics.horizontalAdvance(QStringLiteral("Er")),
-            label->contentsRect().center().y() - metrics.lineSpacing() / 2);
+        // The text stands in the middle of the label's height.
+        const QRect area = label->contentsRect();
+        const int textTop = area.top() + (area.height() - label->heightForWidth(area.width())) / 2;
+        const QPoint onError(area.left() + metrics.horizontalAdvance(QStringLiteral("Er")),
+            textTop + metrics.lineSpacing() / 2);
         QTest::mouseDClick(label, Qt::LeftButton, {}, onError);
         QCOMPARE(label->selectedText(), QStringLiteral("Error"));
     }
 
-    // The address is a line of its own in the box, whole: nothing wraps it.
+    // Each link's address is a line of its own in the box, whole: nothing wraps it.
+    void addressStandsOnItsOwnLine_data()
+    {
+        QTest::addColumn<QUrl>("address");
+        for (const LinkTarget& target : linkTargets()) {
+            QTest::newRow(target.element.data()) << target.address;
+        }
+    }
+
     void addressStandsOnItsOwnLine()
     {
-        const QString address = QStringLiteral("https://tavrin.example/updates.html");
-        const QString text = linkErrorText(53, QUrl(address));
+        QFETCH(QUrl, address);
+        const QString text = linkErrorText(53, address);
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-        QVERIFY(box->grab().save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/message-link.png")));
-        QCOMPARE(text.section(QLatin1Char('\n'), -1), address);
+        QVERIFY(
+            box->grab().save(screenshotPath(*box, "link " + QString::fromLatin1(QTest::currentDataTag()))));
+        const QString shown = text.section(QLatin1Char('\n'), -1);
+        QVERIFY2(!shown.contains(QLatin1Char(' ')), qPrintable(shown));
+        QCOMPARE(QUrl(shown), address);
+        // Whole on its line, or, where even the screen is too narrow for it (the share address, 753
+        // pixels, on the offscreen screen of 800), in a box as wide as the screen.
         QLabel* label = textLabel(*box);
-        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(address) <= label->contentsRect().width());
+        const int addressWidth = QFontMetrics(label->font()).horizontalAdvance(shown);
+        const int screenWidth = box->screen()->availableGeometry().width();
+        QVERIFY2(addressWidth <= label->contentsRect().width() || box->frameGeometry().width() == screenWidth,
+            qPrintable(QStringLiteral("%1 px of address in a label %2 px wide, in a box %3 px wide")
+                           .arg(addressWidth)
+                           .arg(label->contentsRect().width())
+                           .arg(box->width())));
+        QVERIFY2(box->frameGeometry().width() <= screenWidth,
+            qPrintable(QStringLiteral("%1 px wide, frame %2, on a screen of %3")
+                           .arg(box->width())
+                           .arg(box->frameGeometry().width())
+                           .arg(screenWidth)));
     }
 };
 

@@ -88,7 +88,8 @@ QString linkErrorText(int number, const QUrl& address)
 {
     return QStringLiteral("Error %1: the link cannot be opened. The system could not open this address:\n%2")
         .arg(number)
-        .arg(address.toDisplayString());
+        // Blanks stay encoded: the address is one word, copied as one.
+        .arg(address.toDisplayString(QUrl::PrettyDecoded | QUrl::EncodeSpaces));
 }
 
 QString fatalErrorText(std::string_view what)
