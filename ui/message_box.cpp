@@ -13,8 +13,7 @@ namespace {
 
 constexpr Qt::TextInteractionFlags kSelectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
 
-// QMessageBox sets its text back to the style's interaction on every style change, and a desktop
-// theme may change while the box is open.
+// QMessageBox with its text selectable and its addresses whole.
 class MessageBox : public QMessageBox {
 public:
     MessageBox(QWidget* parent, const QString& title, const QString& text)
@@ -27,6 +26,8 @@ public:
     }
 
 protected:
+    // QMessageBox sets its text back to the style's interaction on every style change, and a
+    // desktop theme may change while the box is open.
     void changeEvent(QEvent* event) override
     {
         QMessageBox::changeEvent(event);

@@ -3,7 +3,8 @@
 the window by its title, clicks into fields at their places on screen, types, clicks Convert,
 copies results with Ctrl+A, Ctrl+C and reads them from the clipboard, dismisses the error box with
 Enter, resets, and leaves through the Exit item of the menu bar. Given a build tree, it also installs
-it and checks that the installed desktop entry names the window's class (StartupWMClass).
+it and checks that the installed desktop entry names the window's class (StartupWMClass). A last
+start has its window destroyed by another program while the error box is open.
 
 Positions come from the window's layout in twips (15 twips make one pixel at 96 DPI): the central
 area starts right below the menu bar, group positions are relative to the central area, element
