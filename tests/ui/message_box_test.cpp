@@ -141,6 +141,28 @@ private slots:
         QVERIFY(QFontMetrics(label->font()).horizontalAdvance(quoted) <= label->contentsRect().width());
     }
 
+    // The desktop's own way of writing a number, in digits that no font here draws (bn_BD), is
+    // spelled like a quote, and draws nothing on stderr.
+    void exampleInDigitsWithNoFont()
+    {
+        const QString bengali = QStringLiteral("\u09E7,\u09E8\u09E9\u09EA.\u09EB");
+        const QString shown = QFontDatabase::families(QFontDatabase::Bengali).isEmpty()
+            ? QStringLiteral("<U+09E7>,<U+09E8><U+09E9><U+09EA>.<U+09EB>")
+            : bengali;
+        const QString text = conversionErrorText(
+            ConversionError(13), {rowForCommand("CmdSQKM"), FailedStep::Reading, "1.5x"}, {}, bengali);
+        QCOMPARE(text,
+            "Error 13: type mismatch. \"1.5x\" in the km2 field is not a number. This desktop writes "
+            "numbers like "
+                + shown + ".");
+        const RecordedMessages recorded;
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(box->grab().save(screenshotPath(*box, QStringLiteral("Bengali example"))));
+        QCOMPARE(RecordedMessages::aboutText(), QStringList{});
+    }
+
     // Selected with the mouse, or with the keyboard and copied: the box's text, as shown.
     void textCanBeSelectedAndCopied()
     {

@@ -62,9 +62,9 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
         }
         return QStringLiteral("%1 %2 in the %3 field is not a number.")
                    .arg(head, quoted(failure.inputText, conventions), field)
-            + (numberExample.isEmpty()
-                    ? QString()
-                    : QStringLiteral(" This desktop writes numbers like %1.").arg(numberExample));
+            + (numberExample.isEmpty() ? QString()
+                                       : QStringLiteral(" This desktop writes numbers like %1.")
+                                             .arg(withUndrawnSpelled(numberExample, windowFontsDraw)));
     case ConversionError::Overflow:
         if (failure.step == FailedStep::Reading) {
             return QStringLiteral(

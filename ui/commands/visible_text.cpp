@@ -180,4 +180,16 @@ QString quotedForMessage(const QString& text, const QStringList& keptSigns, cons
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
+QString withUndrawnSpelled(const QString& text, const DrawnCheck& drawn)
+{
+    QString shown;
+    for (qsizetype index = 0; index < text.size();) {
+        qsizetype units = 0;
+        const char32_t c = codePointAt(text, index, units);
+        shown += drawn(c) ? text.mid(index, units) : spelled(c);
+        index += units;
+    }
+    return shown;
+}
+
 } // namespace quillomat

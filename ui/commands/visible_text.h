@@ -29,4 +29,8 @@ constexpr qsizetype kMaxQuotedLength = 40;
 // sentence around it; any other quote reads the same without one.
 QString quotedForMessage(const QString& text, const QStringList& keptSigns, const DrawnCheck& drawn);
 
+// text with only the characters that drawn says no font draws spelled out: the desktop's own way of
+// writing a number, in digits this desktop may have no font for (Bengali under bn_BD).
+QString withUndrawnSpelled(const QString& text, const DrawnCheck& drawn);
+
 } // namespace quillomat
