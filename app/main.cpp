@@ -9,6 +9,7 @@
 #include "app/version.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
+#include "ui/window_destroyed_exit.h"
 
 int main(int argc, char* argv[])
 {
@@ -47,5 +48,6 @@ int main(int argc, char* argv[])
     // Message boxes and the task bar show the window's globe too.
     QApplication::setWindowIcon(window.windowIcon());
     window.show();
+    quillomat::quitWhenWindowDestroyed(window);
     return QApplication::exec();
 }

@@ -22,14 +22,18 @@ inline constexpr char kCuMFormula[] = "bbl x 0.159 = cu.m";
 inline constexpr char kCuMAccuracy[] = "Exact factor 0.158987294928 (deviation +0.008 %)";
 
 // Message box texts.
-inline constexpr char kAbcInBbl[] = "Error 13: type mismatch. \"abc\" in the bbl field is not a number.";
+inline constexpr char kAbcInBbl[]
+    = "Error 13: type mismatch. \"abc\" in the Volume bbl field is not a number.";
 inline constexpr char kGalEmpty[] = "Error 13: type mismatch. The gal field is empty: type a number into it.";
 inline constexpr char kPsiInputOverflow[]
     = "Error 6: overflow. \"1e309\" in the psi field is beyond the largest number the calculator can hold.";
+// 1E306 km2: the second of its three outputs, acre, overflows.
 inline constexpr char kResultOverflow[]
-    = "Error 6: overflow. The result is beyond the largest number the calculator can hold.";
+    = "Error 6: overflow. The result in the acre field, from \"1E306\" in the km2 "
+      "field, is beyond the largest number the calculator can hold.";
 // A point typed where "." groups digits and "," is the decimal separator, as under de_DE.
-inline constexpr char kPointInBblUnderDeDe[] = "Error 13: type mismatch. \"1.5\" in the bbl field is not a "
-                                               "number. This desktop writes numbers like 1.234,5.";
+inline constexpr char kPointInBblUnderDeDe[]
+    = "Error 13: type mismatch. \"1.5\" in the Volume bbl field is not a "
+      "number. This desktop writes numbers like 1.234,5.";
 
 } // namespace quillomat::expected

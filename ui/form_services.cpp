@@ -3,9 +3,9 @@
 
 #include <QDesktopServices>
 #include <QLocale>
-#include <QMessageBox>
 
 #include "ui/locale_numbers.h"
+#include "ui/message_box.h"
 
 namespace quillomat {
 
@@ -15,10 +15,7 @@ FormServices FormServices::system()
     FormServices services;
     services.openUrl = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
     services.showMessage = [](QWidget* parent, const QString& title, const QString& text) {
-        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-        // The text quotes what the user typed: never let it be read as markup.
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        makeMessageBox(parent, title, text)->exec();
     };
     services.conventions = numberConventions(locale);
     services.numberExample = quillomat::numberExample(locale);

@@ -3,7 +3,8 @@
 the window by its title, clicks into fields at their places on screen, types, clicks Convert,
 copies results with Ctrl+A, Ctrl+C and reads them from the clipboard, dismisses the error box with
 Enter, resets, and leaves through the Exit item of the menu bar. Given a build tree, it also installs
-it and checks that the installed desktop entry names the window's class (StartupWMClass).
+it and checks that the installed desktop entry names the window's class (StartupWMClass). A last
+start has its window destroyed by another program while the error box is open.
 
 Positions come from the window's layout in twips (15 twips make one pixel at 96 DPI): the central
 area starts right below the menu bar, group positions are relative to the central area, element
@@ -475,11 +476,13 @@ def launcher_mismatches(desktop, window, desktop_entry):
 class Platform:
     """How the program is started on one platform, and what that changes for the test."""
 
-    def __init__(self, name, start_seconds, environment, x_focus_on_window):
+    def __init__(self, name, start_seconds, environment, x_focus_on_window, sees_window_destroyed):
         self.name = name
         self.start_seconds = start_seconds  # until the window first shows
         self.environment = environment  # (x_env, scratch, locale) -> the program's environment
         self.x_focus_on_window = x_focus_on_window  # the X input focus names the active window
+        # The program learns that another program destroyed its window's X window.
+        self.sees_window_destroyed = sees_window_destroyed
 
 
 def linux_environment(x_env, scratch, locale):
@@ -521,8 +524,12 @@ def wine_environment(x_env, scratch, locale):
     return env
 
 
-LINUX = Platform("Linux", WAIT_SECONDS, linux_environment, x_focus_on_window=True)
-WINDOWS = Platform("Windows under Wine", 4 * WAIT_SECONDS, wine_environment, x_focus_on_window=False)
+LINUX = Platform("Linux", WAIT_SECONDS, linux_environment, x_focus_on_window=True, sees_window_destroyed=True)
+# On Windows no other program can destroy a window (DestroyWindow works only in the window's own
+# thread), so there is nothing to see; under Wine, the X window goes but the Windows window it
+# draws stays, as far as the program can tell.
+WINDOWS = Platform("Windows under Wine", 4 * WAIT_SECONDS, wine_environment, x_focus_on_window=False,
+                   sees_window_destroyed=False)
 
 
 def drive(command, platform, out_dir, scratch, x_env, desktop_entry=None, session=None, locale="C.UTF-8",
@@ -639,6 +646,40 @@ def locale_session(name, command, text, expected):
     return session
 
 
+def destroyed_window_session(desktop, process, platform, out_dir, scratch):
+    """The window's X window destroyed by another program while an error box is open (as
+    xdotool windowclose does): the box stays until it is dismissed, then the program ends with
+    status 0 rather than running on with no window."""
+    failures = []
+    calculator = open_calculator(desktop, platform)
+    calculator.click_convert(EMPTY_ROW)
+    box = desktop.wait_for_window(MESSAGE_BOX_TITLE)
+    desktop.xdotool("windowclose", calculator.window)
+    wait_for("the window to go", lambda: not desktop.visible_windows(WINDOW_TITLE))
+    time.sleep(0.5)  # time for the program to act on the destruction, wrongly or not
+    if process.poll() is not None:
+        return [f"the program ended ({process.returncode}) while its error box was open"]
+    if desktop.visible_windows(MESSAGE_BOX_TITLE) != [box]:
+        return ["the error box went with the window, before it was dismissed"]
+    if platform.x_focus_on_window:
+        wait_for("the message box to take the keyboard", lambda: desktop.xdotool("getwindowfocus").strip() == box)
+    desktop.keys("Return")
+    if not platform.sees_window_destroyed:
+        # The program cannot know: it goes on, with no crash, until the test ends it.
+        wait_for("the message box to close", lambda: not desktop.visible_windows(MESSAGE_BOX_TITLE))
+        time.sleep(0.5)
+        if process.poll() is not None:
+            failures.append(f"the program ended ({process.returncode}) though its window is there to it")
+        return failures
+    try:
+        status = process.wait(timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program still runs with no window after the error box was dismissed")
+    if status != 0:
+        failures.append(f"the program ended with status {status} after its window was destroyed, expected 0")
+    return failures
+
+
 def generated_locales():
     """The locales the C library can load, as "ar_sa.utf8"."""
     result = subprocess.run(["locale", "-a"], capture_output=True, text=True)
@@ -700,6 +741,11 @@ def main():
             failures = [str(error)]
         try:
             failures += locale_starts(command, platform, args.out_dir, scratch, server.env)
+            try:
+                failures += drive(command, platform, args.out_dir, scratch, server.env,
+                                  session=destroyed_window_session, tag="e2e-destroyed")
+            except (Failure, subprocess.TimeoutExpired) as error:
+                failures.append(f"window destroyed: {error}")
         finally:
             if platform is WINDOWS:
                 # The Wine server and services of the test's prefix, which every start shared, go

@@ -1,12 +1,45 @@
-// The message box texts for a failed conversion: number, description, and which field held what.
+// The message box texts for a failed conversion: number, description, and which field held what;
+// how a quote shows what was typed; the address of a link that cannot be opened.
 #include <QTest>
 
+#include "core/conversions.h"
 #include "tests/expected_texts.h"
 #include "ui/commands/error_messages.h"
+#include "ui/commands/visible_text.h"
 
 using namespace quillomat;
 
 Q_DECLARE_METATYPE(quillomat::FailedStep)
+
+namespace {
+
+const NumberConventions kEnUs{};
+
+NumberConventions arSa()
+{
+    NumberConventions conventions;
+    conventions.negativeSign = "\u061C-";
+    conventions.positiveSign = "\u061C+";
+    return conventions;
+}
+
+// U+2068 and U+2069: the isolate that a quote with right-to-left text stands in.
+QString isolated(const QString& text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+bool everythingDrawn(char32_t /*character*/)
+{
+    return true;
+}
+
+bool noDevanagari(char32_t character)
+{
+    return QChar::script(character) != QChar::Script_Devanagari;
+}
+
+} // namespace
 
 class ErrorMessagesTest : public QObject {
     Q_OBJECT
@@ -14,61 +47,57 @@ class ErrorMessagesTest : public QObject {
 private slots:
     void conversionErrorText_data()
     {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<int>("number");
         QTest::addColumn<FailedStep>("step");
-        QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("text");
 
         const auto reading = FailedStep::Reading;
         const auto computing = FailedStep::Computing;
-        QTest::newRow("letters") << 13 << reading << "bbl"
-                                 << "abc" << expected::kAbcInBbl;
-        QTest::newRow("digits then letters")
-            << 13 << reading << "km2"
-            << "12abc"
-            << "Error 13: type mismatch. \"12abc\" in the km2 field is not a number.";
-        QTest::newRow("empty") << 13 << reading << "gal"
-                               << "" << expected::kGalEmpty;
-        QTest::newRow("blanks only") << 13 << reading << "gal"
-                                     << " \t " << expected::kGalEmpty;
+        QTest::newRow("letters") << "CmdSQKM" << 13 << reading << "abc"
+                                 << "Error 13: type mismatch. \"abc\" in the km2 field is not a number.";
+        // Two rows read bbl: the message says which.
+        QTest::newRow("Volume bbl")
+            << "CmdBBL" << 13 << reading << "12abc"
+            << "Error 13: type mismatch. \"12abc\" in the Volume bbl field is not a number.";
+        QTest::newRow("Oil and Gas Output bbl")
+            << "CmdBBLTON" << 13 << reading << "12abc"
+            << "Error 13: type mismatch. \"12abc\" in the Oil and Gas Output bbl field is not a number.";
+        QTest::newRow("empty") << "CmdGAL" << 13 << reading << ""
+                               << "Error 13: type mismatch. The gal field is empty: type a number into it.";
+        QTest::newRow("empty Volume bbl")
+            << "CmdBBL" << 13 << reading << ""
+            << "Error 13: type mismatch. The Volume bbl field is empty: type a number into it.";
+        QTest::newRow("blanks only")
+            << "CmdGAL" << 13 << reading << " \t "
+            << "Error 13: type mismatch. The gal field is empty: type a number into it.";
         QTest::newRow("markup stays text")
-            << 13 << reading << "ppg"
-            << "<b>1</b>"
+            << "CmdPPG" << 13 << reading << "<b>1</b>"
             << "Error 13: type mismatch. \"<b>1</b>\" in the ppg field is not a number.";
-        // Control characters show as symbols: the message never breaks where the pasted text did.
-        QTest::newRow("line break inside")
-            << 13 << reading << "km2" << QStringLiteral("1\r\n2")
-            << QStringLiteral("Error 13: type mismatch. \"1␍␊2\" in the km2 field is not a number.");
-        QTest::newRow("tab and bell")
-            << 13 << reading << "km2" << QStringLiteral("\t1\a2")
-            << QStringLiteral("Error 13: type mismatch. \"␉1␇2\" in the km2 field is not a number.");
-        QTest::newRow("delete and C1 control")
-            << 13 << reading << "bbl" << QStringLiteral("1\x7f\u00852")
-            << QStringLiteral("Error 13: type mismatch. \"1␡<U+0085>2\" in the bbl field is not a number.");
-        QTest::newRow("right-to-left override")
-            << 13 << reading << "bbl" << QStringLiteral("12\u202Eabc")
-            << QStringLiteral("Error 13: type mismatch. \"12<U+202E>abc\" in the bbl field is not a number.");
-        QTest::newRow("long input is cut") << 13 << reading << "m" << QString(100, 'x')
+        QTest::newRow("long input is cut") << "CmdM" << 13 << reading << QString(100, 'x')
                                            << "Error 13: type mismatch. \"" + QString(39, 'x') + QChar(0x2026)
                 + "\" in the m field is not a number.";
-        QTest::newRow("result too large") << 6 << computing << "km2"
-                                          << "1E306" << expected::kResultOverflow;
-        QTest::newRow("input too large") << 6 << reading << "psi"
-                                         << "1e309" << expected::kPsiInputOverflow;
+        // The second of three outputs overflows: the message names it.
+        QTest::newRow("result too large")
+            << "CmdSQKM" << 6 << computing << "1E306" << expected::kResultOverflow;
+        QTest::newRow("input too large")
+            << "CmdPSI" << 6 << reading << "1e309" << expected::kPsiInputOverflow;
     }
 
     void conversionErrorText()
     {
+        QFETCH(QString, command);
         QFETCH(int, number);
         QFETCH(FailedStep, step);
-        QFETCH(QString, unit);
         QFETCH(QString, input);
         QFETCH(QString, text);
-        const QByteArray unitText = unit.toUtf8();
-        const QByteArray inputText = input.toUtf8();
+        const ConversionRow& row = rowForCommand(command.toStdString());
+        const std::string inputText = input.toStdString();
+        // The acre output of km2 is the one that 1E306 overflows.
+        const ConversionOutput* overflowed = step == FailedStep::Computing ? &row.outputs()[1] : nullptr;
         QCOMPARE(quillomat::conversionErrorText(
-                     ConversionError(number), step, unitText.toStdString(), inputText.toStdString()),
+                     ConversionError(number), {row, step, inputText, overflowed}, kEnUs),
             text);
     }
 
@@ -82,21 +111,23 @@ private slots:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("de_DE point") << 13 << "1.5"
-                                     << "1.234,5" << expected::kPointInBblUnderDeDe;
+                                     << "1.234,5"
+                                     << "Error 13: type mismatch. \"1.5\" in the km2 field is not a number. "
+                                        "This desktop writes numbers like 1.234,5.";
         QTest::newRow("ar_SA mixed digits")
             << 13 << QString::fromUtf8("1\u066B\u0665")
             << QString::fromUtf8("\u0661\u066C\u0662\u0663\u0664\u066B\u0665")
-            << QString::fromUtf8(
-                   "Error 13: type mismatch. \"1\u066B\u0665\" in the bbl field is not a number. "
-                   "This desktop writes numbers like \u0661\u066C\u0662\u0663\u0664\u066B\u0665.");
+            << "Error 13: type mismatch. \"" + isolated(QString::fromUtf8("1\u066B\u0665"))
+                + "\" in the km2 field is not a number. This desktop writes numbers like "
+                  "\u0661\u066C\u0662\u0663\u0664\u066B\u0665.";
         QTest::newRow("empty field")
             << 13 << ""
             << "1,234.5"
-            << "Error 13: type mismatch. The bbl field is empty: type a number into it.";
+            << "Error 13: type mismatch. The km2 field is empty: type a number into it.";
         QTest::newRow("overflow")
             << 6 << "1e309"
             << "1,234.5"
-            << "Error 6: overflow. \"1e309\" in the bbl field is beyond the largest number "
+            << "Error 6: overflow. \"1e309\" in the km2 field is beyond the largest number "
                "the calculator can hold.";
     }
 
@@ -106,20 +137,108 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, example);
         QFETCH(QString, text);
-        QCOMPARE(quillomat::conversionErrorText(
-                     ConversionError(number), FailedStep::Reading, "bbl", input.toStdString(), example),
+        const std::string inputText = input.toStdString();
+        QCOMPARE(quillomat::conversionErrorText(ConversionError(number),
+                     {rowForCommand("CmdSQKM"), FailedStep::Reading, inputText}, kEnUs, example),
             text);
     }
 
-    // A character outside the basic plane at the cut must not be split into half a surrogate pair.
-    void longInputIsCutBetweenCharacters()
+    // What a quote shows, with the fonts of the case: "drawn" says whether Devanagari has a font.
+    void quoteShowsTheTextAsTyped_data()
     {
-        const QString input = QString(38, 'x') + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(20, 'y');
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("arabicLocale");
+        QTest::addColumn<bool>("devanagariDrawn");
+        QTest::addColumn<QString>("quote");
+
+        const QString alm(QChar(0x061C));
+        // clang-format off
+        QTest::newRow("ar_SA minus, desktop's own form") << alm + "-\u0661\u0662x" << true << true
+            << "\"" + isolated(alm + "-\u0661\u0662x") + "\"";
+        QTest::newRow("ar_SA minus, ASCII digits") << alm + "-12x" << true << true
+            << "\"" + isolated(alm + "-12x") + "\"";
+        QTest::newRow("ar_SA minus under en_US") << alm + "-12" << false << true << "\"<U+061C>-12\"";
+        QTest::newRow("U+061C away from the sign") << "1" + alm + "2" << true << true << "\"1<U+061C>2\"";
+        QTest::newRow("U+200B inside") << "1\u200B2" << false << true << "\"1<U+200B>2\"";
+        QTest::newRow("U+200F inside") << "1\u200F2" << false << true << "\"1<U+200F>2\"";
+        QTest::newRow("U+200F before") << "\u200F12" << false << true << "\"<U+200F>12\"";
+        QTest::newRow("BOM, LRI, PDI, soft hyphen") << QChar(0xFEFF) + QString("\u20661\u00AD2\u2069") << false << true
+            << "\"<U+FEFF><U+2066>1<U+00AD>2<U+2069>\"";
+        QTest::newRow("variation selector, line separator") << "1\uFE0F\u20282" << false << true
+            << "\"1<U+FE0F><U+2028>2\"";
+        QTest::newRow("CR LF") << "1\r\n2" << false << true << "\"1<CR><LF>2\"";
+        QTest::newRow("TAB") << "\t1" << false << true << "\"<TAB>1\"";
+        QTest::newRow("BEL and NUL") << QStringLiteral("1\a2") + QChar(0) << false << true
+            << "\"1<U+0007>2<U+0000>\"";
+        QTest::newRow("DEL and C1") << "1\x7f\u0085" << false << true << "\"1<U+007F><U+0085>\"";
+        // Cut after spelling: four spellings and the ellipsis are 33 characters, a fifth would be 41.
+        QTest::newRow("40 x U+202E") << QString(40, QChar(0x202E)) << false << true
+            << "\"<U+202E><U+202E><U+202E><U+202E>\u2026\"";
+        QTest::newRow("spelling cut whole") << QString(35, 'x') + "\u200B" << false << true
+            << "\"" + QString(35, 'x') + "\u2026\"";
+        QTest::newRow("40 characters stay whole") << QString(32, 'x') + "\u200B" << false << true
+            << "\"" + QString(32, 'x') + "<U+200B>\"";
+        QTest::newRow("Devanagari digits, no font") << "\u0967\u0968\u0969" << false << false
+            << "\"<U+0967><U+0968><U+0969>\"";
+        QTest::newRow("Devanagari digits, a font") << "\u0967\u0968\u0969" << false << true
+            << "\"\u0967\u0968\u0969\"";
+        QTest::newRow("fa_IR minus kept, no isolate needed") << "\u200E\u2212\u06F1\u06F2" << false << true
+            << "\"<U+200E>\u2212\u06F1\u06F2\"";
+        QTest::newRow("Hebrew") << "\u05D0\u05D1 12" << false << true << "\"" + isolated("\u05D0\u05D1 12") + "\"";
+        // A letter keeps its accent at the cut: both go.
+        QTest::newRow("mark stays with its letter") << QString(39, 'x') + "e\u0301yy" << false << true
+            << "\"" + QString(39, 'x') + "\u2026\"";
+        QTest::newRow("character beyond the basic plane") << QString(38, 'x') + "\U0001F600" + QString(20, 'y')
+            << false << true << "\"" + QString(38, 'x') + "\U0001F600\u2026\"";
+        // clang-format on
+    }
+
+    void quoteShowsTheTextAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, arabicLocale);
+        QFETCH(bool, devanagariDrawn);
+        QFETCH(QString, quote);
+        const QStringList signs = arabicLocale
+            ? QStringList{QStringLiteral("\u061C-"), QStringLiteral("\u061C+")}
+            : QStringList{QStringLiteral("-"), QStringLiteral("+")};
+        const DrawnCheck drawn = devanagariDrawn ? DrawnCheck(everythingDrawn) : DrawnCheck(noDevanagari);
+        QCOMPARE(quotedForMessage(typed, signs, drawn), quote);
+    }
+
+    // A text that starts with U+FEFF is quoted with it, not read as UTF-8 with a byte order mark.
+    void leadingByteOrderMarkIsQuoted()
+    {
+        const std::string typed = "\uFEFF12";
         const QString text = quillomat::conversionErrorText(
-            ConversionError(13), FailedStep::Reading, "bbl", input.toStdString());
-        QVERIFY2(text.contains('"' + QString(38, 'x') + QChar(0x2026) + '"'), qPrintable(text));
+            ConversionError(13), {rowForCommand("CmdSQKM"), FailedStep::Reading, typed}, kEnUs);
+        QCOMPARE(text,
+            QStringLiteral("Error 13: type mismatch. \"<U+FEFF>12\" in the km2 field is not a number."));
+    }
+
+    // The locale's own minus reaches the quote from the conventions the window reads with.
+    void localeMinusComesFromTheConventions()
+    {
+        const std::string typed = "\u061C-\u0661\u0662x";
+        const QString text = quillomat::conversionErrorText(
+            ConversionError(13), {rowForCommand("CmdSQKM"), FailedStep::Reading, typed}, arSa());
+        QCOMPARE(text,
+            "Error 13: type mismatch. \"" + isolated(QString::fromStdString(typed))
+                + "\" in the km2 field is not a number.");
+    }
+
+    // The address stands alone on the last line: selected and copied, it is the address and nothing
+    // more.
+    void linkAddressStandsOnItsOwnLine()
+    {
+        const QUrl address(QStringLiteral("https://tavrin.example/about.html"));
+        const QString text = linkErrorText(53, address);
+        QVERIFY2(text.startsWith(QStringLiteral("Error 53: ")), qPrintable(text));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.last(), QStringLiteral("https://tavrin.example/about.html"));
     }
 };
 
-QTEST_GUILESS_MAIN(ErrorMessagesTest)
+QTEST_MAIN(ErrorMessagesTest)
 #include "error_messages_test.moc"

@@ -309,8 +309,8 @@ private slots:
         QTest::newRow("spreadsheet cell, CR LF") << "12\r\n" << " 1200" << "";
         QTest::newRow("line feed") << "12\n" << " 1200" << "";
         QTest::newRow("tabs") << "\t12\t" << " 1200" << "";
-        QTest::newRow("control character inside") << "1\a2" << "" << notANumber.arg(QStringLiteral("1\u24072"));
-        QTest::newRow("line break inside") << "1\r\n2" << "" << notANumber.arg(QStringLiteral("1\u240D\u240A2"));
+        QTest::newRow("control character inside") << "1\a2" << "" << notANumber.arg(QStringLiteral("1<U+0007>2"));
+        QTest::newRow("line break inside") << "1\r\n2" << "" << notANumber.arg(QStringLiteral("1<CR><LF>2"));
         // clang-format on
     }
 

@@ -272,7 +272,7 @@ private slots:
         QTest::newRow("letters") << "CmdBBL" << 47 << "abc" << expected::kAbcInBbl;
         QTest::newRow("digits then letters")
             << "CmdBBL" << 47 << "12abc"
-            << "Error 13: type mismatch. \"12abc\" in the bbl field is not a number.";
+            << "Error 13: type mismatch. \"12abc\" in the Volume bbl field is not a number.";
         QTest::newRow("empty") << "CmdCUM" << 50 << ""
                                << "Error 13: type mismatch. The cu.m field is empty: type a number into it.";
         QTest::newRow("overflow at the second output")

@@ -220,7 +220,7 @@ private slots:
         QTest::newRow("converted again") << Step::ConvertAgain << "" << " 39.75" << false;
         QTest::newRow("input emptied") << Step::Empty << from10 + "The input is now empty." << " 1.59" << true;
         QTest::newRow("long paste, quoted short") << Step::LongPaste
-            << from10 + "The input now reads \"12" + QString(21, '0') + QChar(0x2026) + "\"" + update << " 1.59" << true;
+            << from10 + "The input now reads \"12" + QString(37, '0') + QChar(0x2026) + "\"" + update << " 1.59" << true;
         QTest::newRow("markup stays text") << Step::Markup << from10 + "The input now reads <b>1</b>" + update << " 1.59" << true;
         // Typed into by hand, an output holds no result of any input.
         QTest::newRow("result typed over") << Step::TypeIntoResult << "" << " 1.59 my note" << true;

@@ -56,18 +56,25 @@ void convert(const ConversionRow& row, FieldStore& fields, QWidget& window, cons
 {
     std::string inputText;
     FailedStep step = FailedStep::Reading;
+    const ConversionOutput* computing = nullptr;
     runGuarded(
         &window, services,
         [&] {
             inputText = fields.read(row.input);
-            // Reading the input on its own first tells an input too large from a result too large.
-            static_cast<void>(readInputNumber(inputText, services.conventions));
+            // Reading the input on its own first tells an input too large from a result too large,
+            // and each output on its own names the one whose result is too large.
+            const double value = readInputNumber(inputText, services.conventions);
             step = FailedStep::Computing;
+            for (const ConversionOutput& output : row.outputs()) {
+                computing = &output;
+                static_cast<void>(convertValue(output, value));
+            }
             runConversion(row, fields, services.conventions);
             tieResultsToInput(window, row, inputText);
         },
         [&](const ConversionError& error) {
-            return conversionErrorText(error, step, row.inputUnit, inputText, services.numberExample);
+            return conversionErrorText(
+                error, {row, step, inputText, computing}, services.conventions, services.numberExample);
         });
 }
 

@@ -1,5 +1,11 @@
 // The texts of the message boxes.
 #include "ui/commands/error_messages.h"
+
+#include <algorithm>
+
+#include <QStringDecoder>
+
+#include "ui/commands/drawn_characters.h"
 #include "ui/commands/visible_text.h"
 #include "ui/qt_text.h"
 
@@ -7,20 +13,27 @@ namespace quillomat {
 
 namespace {
 
-// A pasted paragraph would make the box as wide as the screen; the start is enough to recognise it.
-constexpr qsizetype kMaxQuotedLength = 40;
-
-QString quoted(std::string_view text)
+// The field's text as it was, a leading U+FEFF included (QString::fromUtf8 drops it as a BOM).
+QString typedText(std::string_view text)
 {
-    QString shown = toQString(text);
-    if (shown.size() > kMaxQuotedLength) {
-        qsizetype cut = kMaxQuotedLength - 1;
-        if (shown.at(cut - 1).isHighSurrogate()) {
-            --cut; // never split a character outside the basic plane
-        }
-        shown = shown.left(cut) + QChar(0x2026);
-    }
-    return QLatin1Char('"') + withVisibleControls(shown) + QLatin1Char('"');
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+QString quoted(std::string_view text, const NumberConventions& conventions)
+{
+    const QStringList signs{toQString(conventions.negativeSign), toQString(conventions.positiveSign)};
+    return quotedForMessage(typedText(text), signs, windowFontsDraw);
+}
+
+// "bbl", or "Volume bbl" where the unit alone could be the input of another row.
+QString inputFieldName(const ConversionRow& row)
+{
+    const auto rows = conversionTable();
+    const bool shared = std::any_of(rows.begin(), rows.end(),
+        [&row](const ConversionRow& other) { return &other != &row && other.inputUnit == row.inputUnit; });
+    const QString unit = toQString(row.inputUnit);
+    return shared ? toQString(row.group) + QLatin1Char(' ') + unit : unit;
 }
 
 } // namespace
@@ -37,25 +50,32 @@ QString messageTitle()
     return QStringLiteral("Quillomat");
 }
 
-QString conversionErrorText(const ConversionError& error, FailedStep step, std::string_view inputUnit,
-    std::string_view inputText, const QString& numberExample)
+QString conversionErrorText(const ConversionError& error, const FailedConversion& failure,
+    const NumberConventions& conventions, const QString& numberExample)
 {
-    const QString unit = toQString(inputUnit);
-    const QString head = conversionErrorHead(error);
+    const QString field = inputFieldName(failure.row);
+    QString head = conversionErrorHead(error);
     switch (error.number()) {
     case ConversionError::TypeMismatch:
-        if (toQString(inputText).trimmed().isEmpty()) {
-            return QStringLiteral("%1 The %2 field is empty: type a number into it.").arg(head, unit);
+        if (typedText(failure.inputText).trimmed().isEmpty()) {
+            return QStringLiteral("%1 The %2 field is empty: type a number into it.").arg(head, field);
         }
-        return QStringLiteral("%1 %2 in the %3 field is not a number.").arg(head, quoted(inputText), unit)
-            + (numberExample.isEmpty()
-                    ? QString()
-                    : QStringLiteral(" This desktop writes numbers like %1.").arg(numberExample));
+        return QStringLiteral("%1 %2 in the %3 field is not a number.")
+                   .arg(head, quoted(failure.inputText, conventions), field)
+            + (numberExample.isEmpty() ? QString()
+                                       : QStringLiteral(" This desktop writes numbers like %1.")
+                                             .arg(withUndrawnSpelled(numberExample, windowFontsDraw)));
     case ConversionError::Overflow:
-        if (step == FailedStep::Reading) {
+        if (failure.step == FailedStep::Reading) {
             return QStringLiteral(
                 "%1 %2 in the %3 field is beyond the largest number the calculator can hold.")
-                .arg(head, quoted(inputText), unit);
+                .arg(head, quoted(failure.inputText, conventions), field);
+        }
+        if (failure.overflowed != nullptr) {
+            return QStringLiteral("%1 The result in the %2 field, from %3 in the %4 field, is beyond the "
+                                  "largest number the calculator can hold.")
+                .arg(
+                    head, toQString(failure.overflowed->unit), quoted(failure.inputText, conventions), field);
         }
         return QStringLiteral("%1 The result is beyond the largest number the calculator can hold.")
             .arg(head);
@@ -66,9 +86,10 @@ QString conversionErrorText(const ConversionError& error, FailedStep step, std::
 
 QString linkErrorText(int number, const QUrl& address)
 {
-    return QStringLiteral("Error %1: the link cannot be opened. The system could not open %2.")
+    return QStringLiteral("Error %1: the link cannot be opened. The system could not open this address:\n%2")
         .arg(number)
-        .arg(address.toDisplayString());
+        // Blanks stay encoded: the address is one word, copied as one.
+        .arg(address.toDisplayString(QUrl::PrettyDecoded | QUrl::EncodeSpaces));
 }
 
 QString fatalErrorText(std::string_view what)

@@ -1,39 +1,193 @@
 #include "ui/commands/visible_text.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace quillomat {
 
 namespace {
 
-constexpr char16_t kControlPictures = 0x2400; // ␀, then ␁ .. ␟ in the order of the controls
-constexpr char16_t kDeletePicture = 0x2421;
+struct Range {
+    char32_t first;
+    char32_t last;
+};
 
-bool hasNoPicture(char16_t c)
+// Characters that draw nothing though they are not format characters (default-ignorable code
+// points of other categories): the combining grapheme joiner, the Hangul fillers, the Khmer inherent
+// vowels, the Mongolian variation selectors, the variation selectors and the musical format marks.
+constexpr std::array kInvisibleBeyondFormat{
+    Range{0x034F, 0x034F},
+    Range{0x115F, 0x1160},
+    Range{0x17B4, 0x17B5},
+    Range{0x180B, 0x180F},
+    Range{0x3164, 0x3164},
+    Range{0xFE00, 0xFE0F},
+    Range{0xFFA0, 0xFFA0},
+    Range{0xE0100, 0xE01EF},
+};
+
+// The controls a reader knows by name.
+struct NamedControl {
+    char32_t character;
+    const char* name;
+};
+constexpr std::array kNamedControls{
+    NamedControl{U'\t', "<TAB>"},
+    NamedControl{U'\n', "<LF>"},
+    NamedControl{U'\r', "<CR>"},
+};
+
+constexpr char16_t kEllipsis = 0x2026;
+constexpr char16_t kFirstStrongIsolate = 0x2068;
+constexpr char16_t kPopDirectionalIsolate = 0x2069;
+
+bool drawsNothingOrReorders(char32_t c)
 {
-    const bool c1 = c >= 0x80 && c <= 0x9F;
-    const bool lineOrParagraph = c == 0x2028 || c == 0x2029;
-    // Embeddings, overrides and isolates reorder the text around them. The marks (U+200E, U+200F,
-    // U+061C) stay: they reorder nothing, and ar_SA writes its minus sign with U+061C.
-    const bool bidi = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-    return c1 || lineOrParagraph || bidi;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control: // C0, DEL and C1
+    case QChar::Other_Format: // U+200B, U+200E, U+202E, U+2066, U+FEFF, U+061C, ...
+    case QChar::Separator_Line: // U+2028
+    case QChar::Separator_Paragraph: // U+2029
+        return true;
+    default:
+        return std::any_of(kInvisibleBeyondFormat.begin(), kInvisibleBeyondFormat.end(),
+            [c](const Range& range) { return c >= range.first && c <= range.last; });
+    }
+}
+
+QString spelled(char32_t c)
+{
+    for (const NamedControl& control : kNamedControls) {
+        if (control.character == c) {
+            return QLatin1String(control.name);
+        }
+    }
+    return QStringLiteral("<U+%1>").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// One piece of the quote as it is shown: a character as typed, its spelling, or a kept sign.
+struct Piece {
+    QString text;
+    qsizetype shownLength; // letters the reader sees; 0 for a mark that sits on the one before
+};
+
+char32_t codePointAt(const QString& text, qsizetype index, qsizetype& length)
+{
+    const QChar first = text.at(index);
+    if (first.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) {
+        length = 2;
+        return QChar::surrogateToUcs4(first, text.at(index + 1));
+    }
+    length = 1;
+    return first.unicode();
+}
+
+// The kept sign that starts at index, if any; only one that holds something spelled needs keeping.
+const QString* keptSignAt(const QString& text, qsizetype index, const QStringList& keptSigns)
+{
+    for (const QString& sign : keptSigns) {
+        if (!sign.isEmpty() && QStringView(text).mid(index).startsWith(sign)) {
+            return &sign;
+        }
+    }
+    return nullptr;
+}
+
+qsizetype shownLengthOfSign(const QString& sign)
+{
+    qsizetype length = 0;
+    for (qsizetype index = 0; index < sign.size();) {
+        qsizetype units = 0;
+        if (!drawsNothingOrReorders(codePointAt(sign, index, units))) {
+            ++length;
+        }
+        index += units;
+    }
+    return length;
+}
+
+Piece pieceAt(const QString& text, qsizetype index, const QStringList& keptSigns, const DrawnCheck& drawn,
+    qsizetype& consumed)
+{
+    if (const QString* sign = keptSignAt(text, index, keptSigns)) {
+        consumed = sign->size();
+        return {*sign, shownLengthOfSign(*sign)};
+    }
+    const char32_t c = codePointAt(text, index, consumed);
+    if (drawsNothingOrReorders(c) || !drawn(c)) {
+        const QString spelling = spelled(c);
+        return {spelling, spelling.size()};
+    }
+    return {text.mid(index, consumed), QChar::isMark(c) ? 0 : 1};
+}
+
+bool needsIsolate(const QString& shown)
+{
+    for (qsizetype index = 0; index < shown.size();) {
+        qsizetype units = 0;
+        switch (QChar::direction(codePointAt(shown, index, units))) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+            return true;
+        default:
+            break;
+        }
+        index += units;
+    }
+    return false;
 }
 
 } // namespace
 
-QString withVisibleControls(const QString& text)
+QString quotedForMessage(const QString& text, const QStringList& keptSigns, const DrawnCheck& drawn)
+{
+    // Pieces are taken until the quote is known to need a cut, so a pasted million characters costs
+    // no more than forty.
+    std::vector<Piece> pieces;
+    qsizetype shownLength = 0;
+    qsizetype index = 0;
+    while (index < text.size() && shownLength <= kMaxQuotedLength) {
+        qsizetype consumed = 0;
+        pieces.push_back(pieceAt(text, index, keptSigns, drawn, consumed));
+        shownLength += pieces.back().shownLength;
+        index += consumed;
+    }
+    const bool cut = shownLength > kMaxQuotedLength;
+    if (cut) {
+        // Room for the ellipsis; a character goes together with the marks that sit on it.
+        std::size_t kept = pieces.size();
+        while (kept > 0
+            && (shownLength > kMaxQuotedLength - 1
+                || (kept < pieces.size() && pieces[kept].shownLength == 0))) {
+            --kept;
+            shownLength -= pieces[kept].shownLength;
+        }
+        pieces.resize(kept);
+    }
+
+    QString shown;
+    for (const Piece& piece : pieces) {
+        shown += piece.text;
+    }
+    if (cut) {
+        shown += QChar(kEllipsis);
+    }
+    if (needsIsolate(shown)) {
+        shown = QChar(kFirstStrongIsolate) + shown + QChar(kPopDirectionalIsolate);
+    }
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString withUndrawnSpelled(const QString& text, const DrawnCheck& drawn)
 {
     QString shown;
-    shown.reserve(text.size());
-    for (const QChar character : text) {
-        const char16_t c = character.unicode();
-        if (c < 0x20) {
-            shown += QChar(char16_t(kControlPictures + c));
-        } else if (c == 0x7F) {
-            shown += QChar(kDeletePicture);
-        } else if (hasNoPicture(c)) {
-            shown += QStringLiteral("<U+%1>").arg(int(c), 4, 16, QLatin1Char('0')).toUpper();
-        } else {
-            shown += character;
-        }
+    for (qsizetype index = 0; index < text.size();) {
+        qsizetype units = 0;
+        const char32_t c = codePointAt(text, index, units);
+        shown += drawn(c) ? text.mid(index, units) : spelled(c);
+        index += units;
     }
     return shown;
 }

@@ -3,35 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/commands/drawn_characters.h"
 #include "ui/commands/visible_text.h"
 
 namespace quillomat {
 
 namespace {
 
-// Longer texts are cut, so that a pasted page stays a one-line note.
-constexpr qsizetype kMostQuoted = 24;
 // 4.5:1 is the least for text this size; the spare keeps it through rounding to whole channels.
 constexpr double kLeastContrast = 4.6;
 constexpr int kMixSteps = 256;
 
-// As typed where it reads plainly ("250", "abc"); in quotes where it holds blanks or invisible
-// characters, or is cut ("\"1 2\"", "\"12␍␊\"", "\"00000000000000000000000…\"").
+// As typed where it reads plainly ("250", "abc"); in quotes, as a message quotes it, where it holds
+// blanks, quotes or characters that must be spelled out, or is cut ("\"1 2\"", "\"12<CR><LF>\"").
 QString quoted(const QString& text)
 {
-    QString shown = withVisibleControls(text);
-    bool cut = false;
-    if (shown.size() > kMostQuoted) {
-        qsizetype end = kMostQuoted - 1;
-        if (shown.at(end - 1).isHighSurrogate()) {
-            --end;
-        }
-        shown = shown.left(end) + QChar(0x2026);
-        cut = true;
-    }
-    const bool plain = !cut && shown == text
+    QString shown = quotedForMessage(text, {}, windowFontsDraw);
+    const bool plain = shown.size() == text.size() + 2 && shown.sliced(1, text.size()) == text
         && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSpace() || c == u'"'; });
-    return plain ? shown : u'"' + shown + u'"';
+    return plain ? text : shown;
 }
 
 double channelLuminance(int channel)

@@ -1,0 +1,247 @@
+// The message box as FormServices::system() shows it, for the texts that quote what was typed: the
+// text in the box, the box within the screen, the closing quote in sight, nothing on stderr, and
+// text that can be selected and copied. Each row leaves a screenshot message-<row>.png in the build
+// tree.
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "core/conversions.h"
+#include "ui/commands/error_messages.h"
+#include "ui/commands/web_links.h"
+#include "ui/message_box.h"
+
+using namespace quillomat;
+
+namespace {
+
+QStringList messagesSeen;
+
+void recordMessage(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text)
+{
+    messagesSeen.append(text);
+}
+
+// Qt's messages while the box is built, shown and drawn.
+class RecordedMessages {
+public:
+    RecordedMessages()
+        : m_previous(qInstallMessageHandler(recordMessage))
+    {
+        messagesSeen.clear();
+    }
+    ~RecordedMessages() { qInstallMessageHandler(m_previous); }
+    RecordedMessages(const RecordedMessages&) = delete;
+    RecordedMessages& operator=(const RecordedMessages&) = delete;
+
+    // The offscreen platform's own note about window hints says nothing of the box's text.
+    [[nodiscard]] static QStringList aboutText()
+    {
+        QStringList seen = messagesSeen;
+        seen.removeIf([](const QString& text) { return text.contains(QLatin1String("propagateSizeHints")); });
+        return seen;
+    }
+
+private:
+    QtMessageHandler m_previous;
+};
+
+NumberConventions arSa()
+{
+    NumberConventions conventions;
+    conventions.negativeSign = "\u061C-";
+    conventions.positiveSign = "\u061C+";
+    return conventions;
+}
+
+// message-<row>.png, or message-<row>@2x.png at twice the scale, which runs beside it.
+QString screenshotPath(const QWidget& box, QString row)
+{
+    const QString scale = box.devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
+    return QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/message-%1%2.png").arg(row.replace(' ', '-'), scale);
+}
+
+QLabel* textLabel(QMessageBox& box)
+{
+    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
+
+} // namespace
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxShowsTheQuoteWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("arabicLocale");
+        QTest::addColumn<QString>("quote");
+
+        const QString alm(QChar(0x061C));
+        const QString fsi(QChar(0x2068));
+        const QString pdi(QChar(0x2069));
+        // No font here draws Devanagari, so its digits are spelled; a desktop with such a font (Windows
+        // has Nirmala UI) shows them as typed.
+        const QString devanagari = QStringLiteral("\u0967\u0968\u0969");
+        const QString devanagariQuote = QFontDatabase::families(QFontDatabase::Devanagari).isEmpty()
+            ? QStringLiteral("<U+0967><U+0968><U+0969>")
+            : devanagari;
+        // clang-format off
+        QTest::newRow("ar_SA minus") << alm + "-\u0661\u0662x" << true << fsi + alm + "-\u0661\u0662x" + pdi;
+        QTest::newRow("ar_SA minus elsewhere") << alm + "-12" << false << "<U+061C>-12";
+        QTest::newRow("U+200B inside") << "1\u200B2" << false << "1<U+200B>2";
+        QTest::newRow("U+200F inside") << "1\u200F2" << false << "1<U+200F>2";
+        QTest::newRow("CR LF") << "1\r\n2" << false << "1<CR><LF>2";
+        QTest::newRow("BEL") << "1\a2" << false << "1<U+0007>2";
+        QTest::newRow("NUL") << QStringLiteral("1") + QChar(0) + "2" << false << "1<U+0000>2";
+        QTest::newRow("40 U+202E") << QString(40, QChar(0x202E)) << false << "<U+202E><U+202E><U+202E><U+202E>\u2026";
+        QTest::newRow("Devanagari digits") << devanagari << false << devanagariQuote;
+        // clang-format on
+    }
+
+    void boxShowsTheQuoteWhole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, arabicLocale);
+        QFETCH(QString, quote);
+        const std::string typedText = typed.toStdString();
+        const QString text = conversionErrorText(ConversionError(13),
+            {rowForCommand("CmdSQKM"), FailedStep::Reading, typedText},
+            arabicLocale ? arSa() : NumberConventions{}, QStringLiteral("1,234.5"));
+        const QString quoted = '"' + quote + '"';
+        QCOMPARE(text,
+            "Error 13: type mismatch. " + quoted
+                + " in the km2 field is not a number. This desktop writes numbers like 1,234.5.");
+
+        const RecordedMessages recorded;
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QImage picture = box->grab().toImage();
+        QVERIFY(picture.save(screenshotPath(*box, QString::fromLatin1(QTest::currentDataTag()))));
+        QCOMPARE(RecordedMessages::aboutText(), QStringList{});
+
+        QCOMPARE(box->text(), text);
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(box->frameGeometry().width() <= screen.width(),
+            qPrintable(QStringLiteral("%1 px wide on a screen of %2")
+                           .arg(box->frameGeometry().width())
+                           .arg(screen.width())));
+        // The label has the height its wrapped lines need, and the quote, which has no blank to wrap
+        // at, fits one line: the closing quote shows.
+        QLabel* label = textLabel(*box);
+        QVERIFY(label != nullptr);
+        QVERIFY(box->rect().contains(label->geometry()));
+        QVERIFY(label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height());
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(quoted) <= label->contentsRect().width());
+    }
+
+    // The desktop's own way of writing a number, in digits that no font here draws (bn_BD), is
+    // spelled like a quote, and draws nothing on stderr.
+    void exampleInDigitsWithNoFont()
+    {
+        const QString bengali = QStringLiteral("\u09E7,\u09E8\u09E9\u09EA.\u09EB");
+        const QString shown = QFontDatabase::families(QFontDatabase::Bengali).isEmpty()
+            ? QStringLiteral("<U+09E7>,<U+09E8><U+09E9><U+09EA>.<U+09EB>")
+            : bengali;
+        const QString text = conversionErrorText(
+            ConversionError(13), {rowForCommand("CmdSQKM"), FailedStep::Reading, "1.5x"}, {}, bengali);
+        QCOMPARE(text,
+            "Error 13: type mismatch. \"1.5x\" in the km2 field is not a number. This desktop writes "
+            "numbers like "
+                + shown + ".");
+        const RecordedMessages recorded;
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(box->grab().save(screenshotPath(*box, QStringLiteral("Bengali example"))));
+        QCOMPARE(RecordedMessages::aboutText(), QStringList{});
+    }
+
+    // Selected with the mouse, or with the keyboard and copied: the box's text, as shown.
+    void textCanBeSelectedAndCopied()
+    {
+        const QString text = linkErrorText(53, QUrl(QStringLiteral("https://tavrin.example/about.html")));
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QLabel* label = textLabel(*box);
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+        // The focus starts on OK; Shift+Tab reaches the text (so does Tab, round the window, where the
+        // platform passes the focus round: the offscreen one keeps it at the end).
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QCOMPARE(QApplication::focusWidget(), box->button(QMessageBox::Ok));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), label);
+        QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+        // The selection separates lines with U+2029, as a text document does; the copy with "\n".
+        QCOMPARE(label->selectedText().replace(QChar(0x2029), QLatin1Char('\n')), text);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        // Enter still answers the box from the text.
+        QTest::keyClick(label, Qt::Key_Return);
+        QVERIFY(!box->isVisible());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+
+        // A double click on the first word selects it.
+        label->setSelection(0, 0);
+        const QFontMetrics metrics(label->font());
+        // The text stands in the middle of the label's height.
+        const QRect area = label->contentsRect();
+        const int textTop = area.top() + (area.height() - label->heightForWidth(area.width())) / 2;
+        const QPoint onError(area.left() + metrics.horizontalAdvance(QStringLiteral("Er")),
+            textTop + metrics.lineSpacing() / 2);
+        QTest::mouseDClick(label, Qt::LeftButton, {}, onError);
+        QCOMPARE(label->selectedText(), QStringLiteral("Error"));
+    }
+
+    // Each link's address is a line of its own in the box, whole: nothing wraps it.
+    void addressStandsOnItsOwnLine_data()
+    {
+        QTest::addColumn<QUrl>("address");
+        for (const LinkTarget& target : linkTargets()) {
+            QTest::newRow(target.element.data()) << target.address;
+        }
+    }
+
+    void addressStandsOnItsOwnLine()
+    {
+        QFETCH(QUrl, address);
+        const QString text = linkErrorText(53, address);
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(
+            box->grab().save(screenshotPath(*box, "link " + QString::fromLatin1(QTest::currentDataTag()))));
+        const QString shown = text.section(QLatin1Char('\n'), -1);
+        QVERIFY2(!shown.contains(QLatin1Char(' ')), qPrintable(shown));
+        QCOMPARE(QUrl(shown), address);
+        // Whole on its line, or, where even the screen is too narrow for it (the share address, 753
+        // pixels, on the offscreen screen of 800), in a box as wide as the screen.
+        QLabel* label = textLabel(*box);
+        const int addressWidth = QFontMetrics(label->font()).horizontalAdvance(shown);
+        const int screenWidth = box->screen()->availableGeometry().width();
+        QVERIFY2(addressWidth <= label->contentsRect().width() || box->frameGeometry().width() == screenWidth,
+            qPrintable(QStringLiteral("%1 px of address in a label %2 px wide, in a box %3 px wide")
+                           .arg(addressWidth)
+                           .arg(label->contentsRect().width())
+                           .arg(box->width())));
+        QVERIFY2(box->frameGeometry().width() <= screenWidth,
+            qPrintable(QStringLiteral("%1 px wide, frame %2, on a screen of %3")
+                           .arg(box->width())
+                           .arg(box->frameGeometry().width())
+                           .arg(screenWidth)));
+    }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "message_box_test.moc"
