@@ -109,11 +109,11 @@ std::unique_ptr<Form1> showWindow()
     return window;
 }
 
-// The lowest contrast of the inputs' (blue) or the results' texts, each showing the same number.
-Lowest lowestFieldContrast(QWidget& central, bool inputs, int& fields)
+// The inputs' (blue) or the results' texts, each showing the same number, read at 4.5:1 or more.
+void checkFieldTexts(QWidget& central, bool inputs, int expectedFields)
 {
     Lowest lowest;
-    fields = 0;
+    int fields = 0;
     for (QLineEdit* field : central.findChildren<QLineEdit*>()) {
         if ((field->palette().color(QPalette::Text) == QColor(0, 0, 255)) != inputs) {
             continue;
@@ -128,7 +128,9 @@ Lowest lowestFieldContrast(QWidget& central, bool inputs, int& fields)
     }
     qInfo("%d %s under a dark desktop palette; the lowest contrast %.2f:1, %s", fields,
         inputs ? "inputs" : "results", lowest.value, qPrintable(lowest.where));
-    return lowest;
+    QCOMPARE(fields, expectedFields);
+    QVERIFY2(lowest.value >= kLeastContrast,
+        qPrintable(QStringLiteral("%1 at %2:1").arg(lowest.where).arg(lowest.value, 0, 'f', 2)));
 }
 
 } // namespace
@@ -187,23 +189,8 @@ private slots:
             qPrintable(QStringLiteral("%1 at %2:1").arg(lowest.where).arg(lowest.value, 0, 'f', 2)));
     }
 
-    void everyInputTextReads()
-    {
-        int fields = 0;
-        const Lowest lowest = lowestFieldContrast(central(), true, fields);
-        QCOMPARE(fields, 30);
-        QVERIFY2(lowest.value >= kLeastContrast,
-            qPrintable(QStringLiteral("%1 at %2:1").arg(lowest.where).arg(lowest.value, 0, 'f', 2)));
-    }
-
-    void everyResultTextReads()
-    {
-        int fields = 0;
-        const Lowest lowest = lowestFieldContrast(central(), false, fields);
-        QCOMPARE(fields, 41);
-        QVERIFY2(lowest.value >= kLeastContrast,
-            qPrintable(QStringLiteral("%1 at %2:1").arg(lowest.where).arg(lowest.value, 0, 'f', 2)));
-    }
+    void everyInputTextReads() { checkFieldTexts(central(), true, 30); }
+    void everyResultTextReads() { checkFieldTexts(central(), false, 41); }
 
     // All of the central area, fields, buttons and credits included, is what a light desktop shows.
     void theCentralAreaIsTheLightDesktopsPicture()
