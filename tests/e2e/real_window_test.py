@@ -44,6 +44,7 @@ MENU_BAR_ITEMS = 5  # About, Contact, Rigzone Conversion, Updates, Exit
 FIELD_SIZE = (975, 270)
 CONVERT_SIZE = (735, 255)
 RESET_BUTTON = ((8280, 2520), (1335, 495))  # in the central area
+EXIT_BUTTON = ((8280, 3960), (1335, 495))
 
 # Group: left, top in the central area.
 GROUPS = {
@@ -611,26 +612,34 @@ def locale_session(name, command, text, expected):
     return session
 
 
-def dark_theme_environment(platform, wine, scratch):
+def dark_theme_environment(platform, wine):
     """The program's environment function under a dark desktop theme. On Linux, a KDE colour scheme
     (kdeglobals) that Qt's own KDE platform theme reads, as in a Plasma session; no KDE needs to be
-    installed. Under Wine, the Windows system colours in the prefix's registry, which Qt's Windows
-    platform takes its palette from."""
+    installed. Under Wine, dark Windows system colours in the prefix's registry, as a high-contrast
+    theme sets them, which Qt's Windows platform takes its palette from."""
     def rgb(name):
         return ",".join(str(channel) for channel in DARK_THEME[name])
 
     def environment(x_env, scratch_dir, locale):
         env = platform.environment(x_env, scratch_dir, locale)
         if platform is WINDOWS:
+            # As a high-contrast theme does, the dark colours come without Wine's visual style, which
+            # would draw the menu bar light under the dark colours' white text.
+            settings = [(r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager", "ThemeActive", "0")]
             colours = {"Window": "field", "WindowText": "text", "ButtonFace": "button", "ButtonText": "text",
-                       "Menu": "window", "MenuBar": "window", "MenuText": "text", "Highlight": "selection",
-                       "HighlightText": "text", "ButtonHilight": "button", "ButtonLight": "button"}
-            for value, name in colours.items():
-                subprocess.run([wine, "reg", "add", r"HKCU\Control Panel\Colors", "/v", value, "/t", "REG_SZ",
-                                "/d", rgb(name).replace(",", " "), "/f"], env=env, check=True,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=4 * WAIT_SECONDS)
+                       "Menu": "window", "MenuBar": "window", "MenuText": "text", "Hilight": "selection",
+                       "HilightText": "text", "ButtonHilight": "button", "ButtonLight": "button"}
+            settings += [(r"HKCU\Control Panel\Colors", value, rgb(name).replace(",", " "))
+                         for value, name in colours.items()]
+            for key, value, data in settings:
+                subprocess.run([wine, "reg", "add", key, "/v", value, "/t", "REG_SZ", "/d", data, "/f"], env=env,
+                               check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               timeout=4 * WAIT_SECONDS)
+            # Wine reads the system colours when its server starts the prefix's session.
+            subprocess.run(["wineserver", "-k"], env=env, check=False)
+            subprocess.run(["wineserver", "-w"], env=env, check=False, timeout=WAIT_SECONDS)
             return env
-        config = os.path.join(scratch, "dark-theme-config")
+        config = os.path.join(scratch_dir, "dark-theme-config")
         os.makedirs(config, exist_ok=True)
         with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as kdeglobals:
             for group, background, foreground in (("Window", "window", "text"), ("View", "field", "text"),
@@ -649,8 +658,15 @@ def dark_theme_session(desktop, process, platform, out_dir, scratch):
     calculator = open_calculator(desktop, platform)
     x, y, width, _ = desktop.geometry(calculator.window)
     menu_bar = os.path.join(scratch, "dark-menu-bar.ppm")
-    desktop.screenshot(menu_bar, width, calculator.menu_bar_height, x, y)
-    _, menu_background = text_contrast(menu_bar)
+
+    def painted_menu_bar():
+        desktop.screenshot(menu_bar, width, calculator.menu_bar_height, x, y)
+        contrast_of_items, background = text_contrast(menu_bar)
+        return background if contrast_of_items > 3 else None
+
+    # The menu bar follows the desktop: that it is dark shows the dark theme reached the program.
+    menu_background = wait_for("the menu bar to show its items", painted_menu_bar)
+    print(f"dark theme: the menu bar on {menu_background}")
     if luminance(menu_background) > 0.2:
         failures.append(f"the menu bar is {menu_background}, not dark: the dark theme did not reach the program")
 
@@ -678,13 +694,20 @@ def dark_theme_session(desktop, process, platform, out_dir, scratch):
     got = calculator.copy_field(command, "Text2")
     if got != expected["Text2"]:
         failures.append(f"under a dark theme Text2 reads {got!r}, expected {expected['Text2']!r}")
-    exit_and_wait(calculator, process, scratch, failures)
+    # The Exit button: a dark menu bar's items are not told apart by the light menu bar's measure.
+    desktop.click(*calculator.central_point(*EXIT_BUTTON[0], EXIT_BUTTON[1]), calculator.window)
+    try:
+        status = process.wait(timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program is still running after Exit was clicked")
+    if status != 0:
+        failures.append(f"the program ended with status {status} after Exit, expected 0")
     return failures
 
 
 def dark_theme_start(start_command, platform, out_dir, scratch, x_env):
     dark = Platform(f"{platform.name} under a dark theme", platform.start_seconds,
-                    dark_theme_environment(platform, start_command[0], scratch), platform.x_focus_on_window)
+                    dark_theme_environment(platform, start_command[0]), platform.x_focus_on_window)
     try:
         return drive(start_command, dark, out_dir, scratch, x_env, session=dark_theme_session, tag="e2e-dark")
     except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
