@@ -545,10 +545,14 @@ def open_calculator(desktop, platform):
 
 def exit_and_wait(calculator, process, scratch, failures):
     calculator.exit_from_menu_bar(scratch)
+    wait_for_exit(process, failures, "Exit was clicked in the menu bar")
+
+
+def wait_for_exit(process, failures, after):
     try:
         status = process.wait(timeout=WAIT_SECONDS)
     except subprocess.TimeoutExpired:
-        raise Failure("the program is still running after Exit was clicked in the menu bar")
+        raise Failure(f"the program is still running after {after}")
     if status != 0:
         failures.append(f"the program ended with status {status} after Exit, expected 0")
 
@@ -696,12 +700,7 @@ def dark_theme_session(desktop, process, platform, out_dir, scratch):
         failures.append(f"under a dark theme Text2 reads {got!r}, expected {expected['Text2']!r}")
     # The Exit button: a dark menu bar's items are not told apart by the light menu bar's measure.
     desktop.click(*calculator.central_point(*EXIT_BUTTON[0], EXIT_BUTTON[1]), calculator.window)
-    try:
-        status = process.wait(timeout=WAIT_SECONDS)
-    except subprocess.TimeoutExpired:
-        raise Failure("the program is still running after Exit was clicked")
-    if status != 0:
-        failures.append(f"the program ended with status {status} after Exit, expected 0")
+    wait_for_exit(process, failures, "the Exit button was clicked")
     return failures
 
 
