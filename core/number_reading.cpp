@@ -1,7 +1,8 @@
 // Reading an input text as a number under the user's conventions.
 //
 // The text is checked against a strict grammar and rewritten into the plain form that
-// std::from_chars reads ("-1234.5e3", ASCII digits); from_chars then rounds correctly and never
+// std::from_chars reads ("-1234.5e3", ASCII digits, whatever signs and exponent symbol the locale
+// writes); from_chars then rounds correctly and never
 // looks at the C library's locale, which QApplication sets from the environment.
 #include <algorithm>
 #include <array>
@@ -179,6 +180,40 @@ private:
     char32_t m_zero;
 };
 
+bool startsWithAny(std::string_view text, std::span<const std::string_view> prefixes)
+{
+    return std::ranges::any_of(
+        prefixes, [text](std::string_view prefix) { return text.starts_with(prefix); });
+}
+
+// The locale's own exponent symbol ("اس" in ar_SA, "×۱۰^" in fa_IR) with its digits in ASCII, which
+// stand for digits in the script of the number's digits: after ASCII digits "×10^" is read, after
+// Extended Arabic-Indic ones "×۱۰^". Empty where the symbol could be taken for something else right
+// after a number's digits: a digit, "e" or "E" (read anyway), a blank, a sign, or a separator (one
+// beginning the other).
+std::string ownExponentSymbol(const NumberConventions& conventions, const LocaleDigits& localeDigits,
+    const Spellings& decimalSeparator, const Spellings& groupSeparator)
+{
+    std::string symbol;
+    for (std::string_view rest = conventions.exponentSymbol; !rest.empty();) {
+        const auto [value, length] = localeDigits.at(rest);
+        symbol += length > 0 ? value : rest.front();
+        rest.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    const std::array<std::string_view, 4> signs
+        = {"-", "+", conventions.negativeSign, conventions.positiveSign};
+    const auto beginsOrBegun = [&symbol](std::string_view spelling) {
+        return symbol.starts_with(spelling) || spelling.starts_with(symbol);
+    };
+    const bool clashes = symbol.empty() || (symbol.front() >= '0' && symbol.front() <= '9')
+        || symbol.starts_with('e') || symbol.starts_with('E') || startsWithAny(symbol, kBlanks)
+        || std::ranges::any_of(
+            signs, [&symbol](std::string_view sign) { return !sign.empty() && symbol.starts_with(sign); })
+        || std::ranges::any_of(decimalSeparator.items(), beginsOrBegun)
+        || std::ranges::any_of(groupSeparator.items(), beginsOrBegun);
+    return clashes ? std::string() : symbol;
+}
+
 // Walks the trimmed text once, front to back. Digits come as ASCII, whatever script they are
 // written in; a number written in two scripts is refused.
 class Scanner {
@@ -208,6 +243,30 @@ public:
         const auto [value, length] = m_localeDigits.at(m_rest);
         m_rest.remove_prefix(length);
         return value;
+    }
+
+    // Takes symbol, whose ASCII digits stand for digits in the script of the number's digits so far.
+    bool takeInNumbersScript(std::string_view symbol)
+    {
+        if (symbol.empty()) {
+            return false;
+        }
+        std::string_view rest = m_rest;
+        for (const char c : symbol) {
+            if (c >= '0' && c <= '9' && m_script == Script::Locale) {
+                const auto [value, length] = m_localeDigits.at(rest);
+                if (length == 0 || value != c) {
+                    return false;
+                }
+                rest.remove_prefix(length);
+            } else if (rest.starts_with(c)) {
+                rest.remove_prefix(1);
+            } else {
+                return false;
+            }
+        }
+        m_rest = rest;
+        return true;
     }
 
     bool take(std::string_view token)
@@ -247,6 +306,18 @@ struct PlainNumber {
     long long firstNonZeroDigit = -1; // index among all mantissa digits, -1 when all are zero
     long long exponent = 0; // saturated, only used to classify an out-of-range value
 };
+
+// An optional sign, ASCII or the locale's own; true for a minus.
+bool takeSign(Scanner& scanner, const NumberConventions& conventions)
+{
+    if (scanner.take(conventions.negativeSign) || scanner.take("-")) {
+        return true;
+    }
+    if (!scanner.take(conventions.positiveSign)) {
+        scanner.take("+");
+    }
+    return false;
+}
 
 void takeDigitInto(Scanner& scanner, PlainNumber& number, long long& digitIndex)
 {
@@ -302,11 +373,12 @@ PlainNumber parsePlainNumber(std::string_view text, const NumberConventions& con
     const Spellings decimalSeparator = decimalAsWritten.without(groupAsWritten);
     const Spellings groupSeparator = groupAsWritten.without(decimalAsWritten);
 
-    if (scanner.take(conventions.negativeSign) || scanner.take("-")) {
+    const std::string ownExponent
+        = ownExponentSymbol(conventions, localeDigits, decimalSeparator, groupSeparator);
+
+    if (takeSign(scanner, conventions)) {
         number.negative = true;
         number.text += '-';
-    } else if (!scanner.take(conventions.positiveSign)) {
-        scanner.take("+");
     }
 
     // Integer part, with the group separator only between its digits.
@@ -340,14 +412,11 @@ PlainNumber parsePlainNumber(std::string_view text, const NumberConventions& con
         failTypeMismatch();
     }
 
-    if (scanner.take("e") || scanner.take("E")) {
+    if (scanner.takeInNumbersScript(ownExponent) || scanner.take("e") || scanner.take("E")) {
         number.text += 'e';
-        bool negativeExponent = false;
-        if (scanner.take("-")) {
-            negativeExponent = true;
+        const bool negativeExponent = takeSign(scanner, conventions);
+        if (negativeExponent) {
             number.text += '-';
-        } else {
-            scanner.take("+");
         }
         if (!scanner.atDigit()) {
             failTypeMismatch();

@@ -22,6 +22,9 @@ struct NumberConventions {
     // The locale's own signs, read beside "-" and "+": U+2212 in fi_FI, U+061C then "-" in ar_SA.
     std::string negativeSign = "-";
     std::string positiveSign = "+";
+    // The locale's own exponent symbol, read beside "e" and "E": "E" in most locales, U+0627 U+0633
+    // in ar_SA, "×10^" in sv_SE, Cyrillic U+0415 in uk_UA. Empty for none but "e" and "E".
+    std::string exponentSymbol{};
 };
 
 // A failed conversion: 13 (type mismatch) or 6 (overflow).
@@ -45,7 +48,10 @@ private:
 // Digits are ASCII or the locale's own, one or the other in a number; the sign is ASCII or the
 // locale's own. Beside each separator its keyboard look-alike is read ("." for U+066B, "," for
 // U+066C, "'" for U+2019, a space and the other no-break space for U+00A0 or U+202F), unless the
-// look-alike spells the other separator. Groups follow the conventions' sizes.
+// look-alike spells the other separator. Groups follow the conventions' sizes. The exponent is
+// "e", "E" or the locale's own symbol, unless that symbol could be taken for a digit, a sign, a
+// blank or a separator; its digits, if it has any ("×۱۰^" in fa_IR), are written in the script of
+// the number's digits. The exponent's sign is ASCII or the locale's own, as for the number.
 double readInputNumber(std::string_view text, const NumberConventions& conventions);
 
 enum class Operation { Multiply, Divide };

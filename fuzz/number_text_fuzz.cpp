@@ -2,7 +2,8 @@
 //
 // Input layout: the first bytes choose the decimal and the group separator (from the list below or,
 // for the last choice, a short byte string taken from the input), the next byte the locale's digits,
-// group sizes and signs, the rest is the text to read. Checked for every input:
+// group sizes and signs, the next the locale's exponent symbol, the rest is the text to read.
+// Checked for every input:
 //  - reading either returns a finite value or throws ConversionError 13 or 6, nothing else;
 //  - with separators from the list: a text with the ASCII digits turned into the locale's reads
 //    exactly as the ASCII text does, and a text holding digits of both scripts is error 13;
@@ -11,6 +12,9 @@
 //  - under "." conventions without grouping, reading agrees with strtod (this program never sets
 //    a locale, so strtod reads the "C" way) on every text made of digits, signs, points, "e"/"E"
 //    and ASCII blanks: the same texts accepted, the same values, overflow as error 6;
+//  - with separators from the list and an exponent symbol that no separator or sign can be taken
+//    for: the symbol reads as "e" does, both ways (the symbol in a text that reads turned into "e",
+//    and, under ASCII digits, the first "e" or "E" of any text turned into the symbol);
 //  - the shortened form of the input text and of the display text, at a few widths, is either the
 //    text itself or no wider than the field, and a shortened display text reads back; unmarked,
 //    as the same value as the display text.
@@ -116,6 +120,38 @@ void takeDigitsGroupingAndSigns(std::string_view& data, NumberConventions& conve
     const auto& signs = kSigns.at((choice / (kZeroDigits.size() * kGroupSizes.size())) % kSigns.size());
     conventions.negativeSign = signs[0];
     conventions.positiveSign = signs[1];
+}
+
+// The locale's own exponent symbols: first those that no listed separator or sign can be taken for
+// (Qt's for ar_SA, sv_SE, fa_IR, uk_UA and se_NO), then some that clash with one, or with a digit,
+// a blank or "e", which are not read as exponents.
+constexpr std::array<std::string_view, 15> kExponentSymbols = {
+    "",
+    "E",
+    "\u0627\u0633",
+    "\u00D710^",
+    "\u00D7\u06F1\u06F0^",
+    "\u0415",
+    "\u00B710^",
+    ".",
+    ",",
+    "-",
+    " ",
+    "1",
+    "\u0660",
+    "e5",
+    "\u066B",
+};
+constexpr std::size_t kDistinctExponentSymbols = 7;
+
+void takeExponentSymbol(std::string_view& data, NumberConventions& conventions)
+{
+    if (data.empty()) {
+        return;
+    }
+    conventions.exponentSymbol
+        = kExponentSymbols.at(static_cast<unsigned char>(data.front()) % kExponentSymbols.size());
+    data.remove_prefix(1);
 }
 
 bool isListedSeparator(std::string_view separator)
@@ -256,6 +292,33 @@ void checkLocaleDigits(std::string_view text, const NumberConventions& conventio
     }
 }
 
+// The locale's exponent symbol stands for "e", one for one.
+void checkExponentSymbol(std::string_view text, const NumberConventions& conventions, const Reading& reading)
+{
+    const std::string& symbol = conventions.exponentSymbol;
+    const auto* const distinctEnd = kExponentSymbols.begin() + kDistinctExponentSymbols;
+    if (symbol.empty() || std::find(kExponentSymbols.begin(), distinctEnd, symbol) == distinctEnd
+        || !isListedSeparator(conventions.decimalSeparator) || !isListedSeparator(conventions.groupSeparator)
+        || conventions.decimalSeparator == "e" || conventions.groupSeparator == "e") {
+        return;
+    }
+    if (const std::size_t at = text.find(symbol); reading.ok && at != std::string_view::npos) {
+        std::string withE(text);
+        withE.replace(at, symbol.size(), "e");
+        if (!sameReading(readChecked(withE, conventions), reading)) {
+            fail("the exponent symbol reads otherwise than \"e\"", text, withE);
+        }
+    }
+    if (const std::size_t at = text.find_first_of("eE");
+        conventions.zeroDigit == U'0' && at != std::string_view::npos) {
+        std::string withSymbol(text);
+        withSymbol.replace(at, 1, symbol);
+        if (!sameReading(readChecked(withSymbol, conventions), reading)) {
+            fail("\"e\" reads otherwise than the exponent symbol", text, withSymbol);
+        }
+    }
+}
+
 bool isStrtodComparable(std::string_view text)
 {
     return text.find_first_not_of("0123456789+-.eE \t") == std::string_view::npos;
@@ -302,6 +365,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     conventions.decimalSeparator = takeSeparator(rest);
     conventions.groupSeparator = takeSeparator(rest);
     takeDigitsGroupingAndSigns(rest, conventions);
+    takeExponentSymbol(rest, conventions);
     const std::string_view text = rest;
 
     const Reading reading = readChecked(text, conventions);
@@ -310,6 +374,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkDisplay(text, reading.value);
     }
     checkLocaleDigits(text, conventions, reading);
+    checkExponentSymbol(text, conventions, reading);
 
     if (isStrtodComparable(text)) {
         const NumberConventions plain{".", ""};

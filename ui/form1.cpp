@@ -13,6 +13,7 @@
 #include "ui/commands/command_bindings.h"
 #include "ui/layout/accessibility.h"
 #include "ui/layout/layout_tables.h"
+#include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
 #include "ui/release_text.h"
@@ -123,7 +124,9 @@ Form1::Form1(FormServices services, QWidget* parent)
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Client"));
     central->setFont(windowFont());
-    QPalette palette = central->palette();
+    // Light whatever the desktop's theme: the captions and field texts are drawn for white.
+    // The menu bar and the message boxes, outside the central area, follow the desktop.
+    QPalette palette = lightPalette();
     palette.setColor(QPalette::Window, Qt::white);
     central->setPalette(palette);
     central->setAutoFillBackground(true);

@@ -26,6 +26,7 @@ NumberConventions numberConventions(const QLocale& locale)
     conventions.zeroDigit = zero.size() == 1 ? static_cast<char32_t>(zero.front()) : U'0';
     conventions.negativeSign = locale.negativeSign().toStdString();
     conventions.positiveSign = locale.positiveSign().toStdString();
+    conventions.exponentSymbol = locale.exponential().toStdString();
 
     // The groups from the right: the last is the primary size, the one before it the secondary.
     const QStringList groups = locale.toString(kGroupingProbe).split(locale.groupSeparator());

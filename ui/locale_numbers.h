@@ -9,8 +9,8 @@
 
 namespace quillomat {
 
-// The decimal and group separators, the zero digit, the grouping sizes and the signs of locale;
-// the sizes measured on a number the locale writes itself.
+// The decimal and group separators, the zero digit, the grouping sizes, the signs and the exponent
+// symbol of locale; the sizes measured on a number the locale writes itself.
 NumberConventions numberConventions(const QLocale& locale);
 
 // How locale writes 1234.5 ("1,234.5", "1.234,5", "١٬٢٣٤٫٥").

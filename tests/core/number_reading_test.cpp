@@ -18,6 +18,18 @@ const NumberConventions kNoGrouping{".", ""};
 const NumberConventions kArSa{"\u066B", "\u066C", U'\u0660', 3, 3, "\u061C-"};
 const NumberConventions kFiFi{",", "\u00A0", U'0', 3, 3, "\u2212"};
 const NumberConventions kFaIr{"\u066B", "\u066C", U'\u06F0'};
+// With the exponent symbols, and the signs the exponent is written with, that Qt gives these locales.
+const NumberConventions kArSaExponent{
+    "\u066B", "\u066C", U'\u0660', 3, 3, "\u061C-", "\u061C+", "\u0627\u0633"};
+const NumberConventions kFaIrExponent{
+    "\u066B", "\u066C", U'\u06F0', 3, 3, "\u200E\u2212", "\u200E+", "\u00D7\u06F1\u06F0^"};
+const NumberConventions kKsIn{
+    "\u066B", "\u066C", U'\u06F0', 3, 3, "\u200E-\u200E", "\u200E+\u200E", "\u00D7\u06F1\u06F0^"};
+const NumberConventions kSvSe{",", "\u00A0", U'0', 3, 3, "\u2212", "+", "\u00D710^"};
+const NumberConventions kUkUa{",", "\u00A0", U'0', 3, 3, "-", "+", "\u0415"};
+const NumberConventions kArDz{",", ".", U'0', 3, 3, "\u200E-", "\u200E+"};
+// Made up: a symbol that begins the decimal separator could be taken for it.
+const NumberConventions kSymbolBeginsDecimal{"ab", "", U'0', 3, 3, "-", "+", "a"};
 const NumberConventions kEnIn{".", ",", U'0', 3, 2};
 const NumberConventions kBnBd{".", ",", U'\u09E6', 3, 2};
 const NumberConventions kDeCh{".", "\u2019"};
@@ -89,6 +101,19 @@ INSTANTIATE_TEST_SUITE_P(Accepted, ReadsNumber, testing::Values(
     ReadCase{"ar_own_exponent",       kArSa, "-\u0661e\u0663", -1000.0},
     ReadCase{"ar_own_minus",          kArSa, "\u061C-\u0661\u066B\u0665", -1.5},
     ReadCase{"ar_typed_minus",        kArSa, "-1.5", -1.5},
+    ReadCase{"ar_qt_exponent",        kArSaExponent, "\u0661\u066B\u0665\u0660\u0627\u0633\u061C-\u0660\u0667", 1.5e-7},
+    ReadCase{"ar_qt_exponent_plus",   kArSaExponent, "\u0661\u066B\u0665\u0660\u0627\u0633\u061C+\u0660\u0667", 1.5e7},
+    ReadCase{"ar_symbol_typed_digits", kArSaExponent, "1.5\u0627\u0633-7", 1.5e-7},
+    ReadCase{"ar_e_beside_symbol",    kArSaExponent, "\u0661\u066B\u0665E-\u0660\u0667", 1.5e-7},
+    ReadCase{"ar_symbol_no_sign",     kArSaExponent, "\u0661\u0627\u0633\u0663", 1000.0},
+    ReadCase{"fa_qt_exponent",        kFaIrExponent, "\u06F1\u066B\u06F5\u06F0\u00D7\u06F1\u06F0^\u200E\u2212\u06F0\u06F7", 1.5e-7},
+    ReadCase{"fa_symbol_ascii_digits", kFaIrExponent, "1.5\u00D710^-7", 1.5e-7},
+    ReadCase{"ks_marks_around_sign",  kKsIn, "\u06F1\u066B\u06F5\u00D7\u06F1\u06F0^\u200E-\u200E\u06F0\u06F7", 1.5e-7},
+    ReadCase{"sv_times_ten",          kSvSe, "1,50\u00D710^\u221207", 1.5e-7},
+    ReadCase{"sv_minus_sign_after_e", kSvSe, "1,5E\u22127", 1.5e-7},
+    ReadCase{"sv_e_still",            kSvSe, "-1,5e3", -1500.0},
+    ReadCase{"uk_cyrillic_e",         kUkUa, "1,50\u0415+07", 1.5e7},
+    ReadCase{"dz_mark_before_sign",   kArDz, "1,50E\u200E-07", 1.5e-7},
     ReadCase{"fi_minus_sign",         kFiFi, "\u221240", -40.0},
     ReadCase{"fi_typed_minus",        kFiFi, "-1\u00A0000,5", -1000.5},
     ReadCase{"fa_own_writing",        kFaIr, "\u06F1\u06F2\u06F3\u066B\u06F5", 123.5},
@@ -187,6 +212,15 @@ INSTANTIATE_TEST_SUITE_P(Rejected, RejectsText, testing::Values(
     RejectCase{"en_minus_sign",           kEnUs, "\u22121", kMismatch},
     RejectCase{"fi_two_minus_signs",      kFiFi, "-\u22121", kMismatch},
     RejectCase{"ar_mark_without_minus",   kArSa, "\u061C1", kMismatch},
+    RejectCase{"ar_symbol_without_digits", kArSaExponent, "1.5\u0627\u0633", kMismatch},
+    RejectCase{"ar_symbol_twice",         kArSaExponent, "1\u0627\u0633\u0627\u06335", kMismatch},
+    RejectCase{"ar_symbol_mixed_scripts", kArSaExponent, "\u0661\u0627\u06333", kMismatch},
+    RejectCase{"fa_symbol_other_script",  kFaIrExponent, "1.5\u00D7\u06F1\u06F0^-7", kMismatch},
+    RejectCase{"fa_symbol_ascii_after_own", kFaIrExponent, "\u06F1\u00D710^\u06F7", kMismatch},
+    RejectCase{"en_cyrillic_e",           kEnUs, "1\u04155", kMismatch},
+    RejectCase{"en_times_ten",            kEnUs, "1\u00D710^5", kMismatch},
+    RejectCase{"sv_minus_mark_alone",     kSvSe, "1E\u2212", kMismatch},
+    RejectCase{"symbol_begins_separator", kSymbolBeginsDecimal, "1a3", kMismatch},
     RejectCase{"fa_arabic_digits",        kFaIr, "\u0661", kMismatch},
     RejectCase{"in_western_last_groups",  kEnIn, "1,000,00", kMismatch},
     RejectCase{"in_western_grouping",     kEnIn, "1,234,567", kMismatch},

@@ -55,6 +55,7 @@ MENU_BAR_ITEMS = 5  # About, Contact, Rigzone Conversion, Updates, Exit
 FIELD_SIZE = (975, 270)
 CONVERT_SIZE = (735, 255)
 RESET_BUTTON = ((8280, 2520), (1335, 495))  # in the central area
+EXIT_BUTTON = ((8280, 3960), (1335, 495))
 
 # Group: left, top in the central area.
 GROUPS = {
@@ -107,6 +108,18 @@ LOCALE_STARTS = [
     ("ar_SA.UTF-8", "km2 with a typed point", "CmdSQKM", "1.5", {"Text2": "150"}),
     ("en_IN.UTF-8", "km2, one lakh", "CmdSQKM", "1,00,000", {"Text2": "10000000"}),
 ]
+
+# Starts under a dark desktop theme, with the colours of qt6ct's "darker" scheme as red, green, blue:
+# the window's background, its text, a field's background and a button face. The central area stays
+# light; the captions and the typed text are looked at on screen. Caption: what, left and width in
+# twips in the Area group's first row (the row's top is 240 twips into the group).
+DARK_THEME = {"window": (34, 32, 32), "text": (255, 255, 255), "field": (61, 61, 61), "button": (66, 66, 69),
+              "selection": (18, 96, 138)}
+DARK_THEME_CAPTIONS = [("the operator \"km2   =\"", 1080, 615), ("the unit \"hectare=\"", 2640, 735),
+                       ("the unit \"sq.mile\"", 5760, 615)]
+DARK_THEME_ROW = ("CmdSQKM", "1.5", {"Text2": "150"})
+LABEL_HEIGHT = 255
+LEAST_CONTRAST = 4.5
 
 WAIT_SECONDS = 30  # for a window to appear under a sanitizer build on a busy machine
 COPY_SECONDS = 10  # a copy that has not reached the clipboard by then copied nothing
@@ -395,16 +408,26 @@ def contrast(pixel, background):
     return sum(abs(a - b) for a, b in zip(pixel, background))
 
 
-def contrast_ratio(a, b):
-    """The WCAG contrast ratio of two (r, g, b) pixels, 1 to 21."""
-    def luminance(pixel):
-        def linear(channel):
-            channel /= 255
-            return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
-        red, green, blue = (linear(channel) for channel in pixel)
-        return 0.2126 * red + 0.7152 * green + 0.0722 * blue
-    high, low = sorted((luminance(a), luminance(b)), reverse=True)
-    return (high + 0.05) / (low + 0.05)
+def luminance(pixel):
+    """WCAG's relative luminance of an 8-bit sRGB pixel."""
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(channel) for channel in pixel)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def wcag_contrast(a, b):
+    lighter, darker = sorted((luminance(a), luminance(b)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def text_contrast(path):
+    """The contrast of the text in a screenshot: its background is the commonest colour, its ink the
+    pixel that stands out most from that (glyph edges are blended, their stems are not)."""
+    _, _, image = read_ppm(path)
+    background = Counter(image).most_common(1)[0][0]
+    return max(wcag_contrast(pixel, background) for pixel in set(image)), background
 
 
 def check_earlier_results(calculator, out_dir, scratch, failures):
@@ -432,7 +455,7 @@ def check_earlier_results(calculator, out_dir, scratch, failures):
         earlier = None
     calculator.desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-earlier-results.png"))
     if earlier:
-        ratio = contrast_ratio(earlier, background)
+        ratio = wcag_contrast(earlier, background)
         print(f"earlier results: ink {earlier} on {background}, {ratio:.2f}:1; current ink {current}")
         if ratio < 4.5:
             failures.append(f"earlier results: ink {earlier} on {background} is {ratio:.2f}:1, less than 4.5:1")
@@ -578,10 +601,14 @@ def open_calculator(desktop, platform):
 
 def exit_and_wait(calculator, process, scratch, failures):
     calculator.exit_from_menu_bar(scratch)
+    wait_for_exit(process, failures, "Exit was clicked in the menu bar")
+
+
+def wait_for_exit(process, failures, after):
     try:
         status = process.wait(timeout=WAIT_SECONDS)
     except subprocess.TimeoutExpired:
-        raise Failure("the program is still running after Exit was clicked in the menu bar")
+        raise Failure(f"the program is still running after {after}")
     if status != 0:
         failures.append(f"the program ended with status {status} after Exit, expected 0")
 
@@ -680,6 +707,104 @@ def destroyed_window_session(desktop, process, platform, out_dir, scratch):
     return failures
 
 
+def dark_theme_environment(platform, wine):
+    """The program's environment function under a dark desktop theme. On Linux, a KDE colour scheme
+    (kdeglobals) that Qt's own KDE platform theme reads, as in a Plasma session; no KDE needs to be
+    installed. Under Wine, dark Windows system colours in the prefix's registry, as a high-contrast
+    theme sets them, which Qt's Windows platform takes its palette from."""
+    def rgb(name):
+        return ",".join(str(channel) for channel in DARK_THEME[name])
+
+    def environment(x_env, scratch_dir, locale):
+        env = platform.environment(x_env, scratch_dir, locale)
+        if platform is WINDOWS:
+            # As a high-contrast theme does, the dark colours come without Wine's visual style, which
+            # would draw the menu bar light under the dark colours' white text.
+            settings = [(r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager", "ThemeActive", "0")]
+            colours = {"Window": "field", "WindowText": "text", "ButtonFace": "button", "ButtonText": "text",
+                       "Menu": "window", "MenuBar": "window", "MenuText": "text", "Hilight": "selection",
+                       "HilightText": "text", "ButtonHilight": "button", "ButtonLight": "button"}
+            settings += [(r"HKCU\Control Panel\Colors", value, rgb(name).replace(",", " "))
+                         for value, name in colours.items()]
+            for key, value, data in settings:
+                subprocess.run([wine, "reg", "add", key, "/v", value, "/t", "REG_SZ", "/d", data, "/f"], env=env,
+                               check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               timeout=4 * WAIT_SECONDS)
+            # Wine reads the system colours when its server starts the prefix's session.
+            subprocess.run(["wineserver", "-k"], env=env, check=False)
+            subprocess.run(["wineserver", "-w"], env=env, check=False, timeout=WAIT_SECONDS)
+            return env
+        config = os.path.join(scratch_dir, "dark-theme-config")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as kdeglobals:
+            for group, background, foreground in (("Window", "window", "text"), ("View", "field", "text"),
+                                                  ("Button", "button", "text"), ("Selection", "selection", "text")):
+                kdeglobals.write(f"[Colors:{group}]\nBackgroundNormal={rgb(background)}\n"
+                                 f"ForegroundNormal={rgb(foreground)}\n\n")
+        env.update({"QT_QPA_PLATFORMTHEME": "kde", "KDE_SESSION_VERSION": "5", "XDG_CONFIG_HOME": config})
+        return env
+    return environment
+
+
+def dark_theme_session(desktop, process, platform, out_dir, scratch):
+    """Under a dark theme the menu bar turns dark, as the desktop has it, while every caption and the
+    text typed into the blue input reads at 4.5:1 or more."""
+    failures = []
+    calculator = open_calculator(desktop, platform)
+    x, y, width, _ = desktop.geometry(calculator.window)
+    menu_bar = os.path.join(scratch, "dark-menu-bar.ppm")
+
+    def painted_menu_bar():
+        desktop.screenshot(menu_bar, width, calculator.menu_bar_height, x, y)
+        contrast_of_items, background = text_contrast(menu_bar)
+        return background if contrast_of_items > 3 else None
+
+    # The menu bar follows the desktop: that it is dark shows the dark theme reached the program.
+    menu_background = wait_for("the menu bar to show its items", painted_menu_bar)
+    print(f"dark theme: the menu bar on {menu_background}")
+    if luminance(menu_background) > 0.2:
+        failures.append(f"the menu bar is {menu_background}, not dark: the dark theme did not reach the program")
+
+    command, text, expected = DARK_THEME_ROW
+    calculator.enter_input(command, text)
+    calculator.click_convert(command)
+    # The caret off the input, which would count as ink.
+    calculator.click_field(command, "Text2")
+    origin_x, origin_y = calculator.origin()
+    group_left, group_top = GROUPS["Area"]
+    row_top = group_top + 240
+    looked_at = [(name, left, width_twips, LABEL_HEIGHT) for name, left, width_twips in DARK_THEME_CAPTIONS]
+    looked_at.append(("the typed input", ROWS[command][3]["Text1"], FIELD_SIZE[0], FIELD_SIZE[1]))
+    for name, left, width_twips, height_twips in looked_at:
+        path = os.path.join(scratch, "dark-caption.ppm")
+        # Inside the element by two pixels, off a field's frame.
+        desktop.screenshot(path, round(pixels(width_twips)) - 4, round(pixels(height_twips)) - 4,
+                           round(origin_x + pixels(group_left + left)) + 2, round(origin_y + pixels(row_top)) + 2)
+        measured, background = text_contrast(path)
+        print(f"dark theme: {name} at {measured:.2f}:1 on {background}")
+        if measured < LEAST_CONTRAST:
+            failures.append(f"under a dark theme {name} reads at {measured:.2f}:1 on {background}, "
+                            f"less than {LEAST_CONTRAST}:1")
+    desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-dark-theme.png"))
+    got = calculator.copy_field(command, "Text2")
+    if got != expected["Text2"]:
+        failures.append(f"under a dark theme Text2 reads {got!r}, expected {expected['Text2']!r}")
+    # The Exit button: a dark menu bar's items are not told apart by the light menu bar's measure.
+    desktop.click(*calculator.central_point(*EXIT_BUTTON[0], EXIT_BUTTON[1]), calculator.window)
+    wait_for_exit(process, failures, "the Exit button was clicked")
+    return failures
+
+
+def dark_theme_start(start_command, platform, out_dir, scratch, x_env):
+    dark = Platform(f"{platform.name} under a dark theme", platform.start_seconds,
+                    dark_theme_environment(platform, start_command[0]), platform.x_focus_on_window,
+                    platform.sees_window_destroyed)
+    try:
+        return drive(start_command, dark, out_dir, scratch, x_env, session=dark_theme_session, tag="e2e-dark")
+    except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
+        return [f"under a dark theme: {error}"]
+
+
 def generated_locales():
     """The locales the C library can load, as "ar_sa.utf8"."""
     result = subprocess.run(["locale", "-a"], capture_output=True, text=True)
@@ -746,6 +871,8 @@ def main():
                                   session=destroyed_window_session, tag="e2e-destroyed")
             except (Failure, subprocess.TimeoutExpired) as error:
                 failures.append(f"window destroyed: {error}")
+            # Last: under Wine it changes the colours of the prefix that every start shares.
+            failures += dark_theme_start(command, platform, args.out_dir, scratch, server.env)
         finally:
             if platform is WINDOWS:
                 # The Wine server and services of the test's prefix, which every start shared, go

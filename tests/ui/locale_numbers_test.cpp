@@ -1,6 +1,7 @@
 // The conventions the window derives from a QLocale, and a property over every locale Qt knows:
 // random values written by QLocale::toString(v, 'f', k), grouped and with the group separators taken
-// out, read back through the derived conventions as the value written. The oracle for that value is
+// out, and by QLocale::toString(v, 'e', k) in the locale's own exponent form, read back through the
+// derived conventions as the value written. The oracle for that value is
 // the same number written by the C locale, read with std::from_chars.
 #include <algorithm>
 #include <charconv>
@@ -58,10 +59,10 @@ const std::set<QString> kLongFirstGroupLocales = {
     QStringLiteral("sq_XK"),
 };
 
-// The value of the plain ASCII text that the C locale writes for the same v and k.
-double writtenValue(double value, int fractionDigits)
+// The value of the plain ASCII text that the C locale writes for the same v, format and k.
+double writtenValue(double value, int fractionDigits, char format = 'f')
 {
-    const QByteArray plain = QLocale::c().toString(value, 'f', fractionDigits).toLatin1();
+    const QByteArray plain = QLocale::c().toString(value, format, fractionDigits).toLatin1();
     double read = 0.0;
     std::from_chars(plain.constData(), plain.constData() + plain.size(), read);
     return read;
@@ -76,6 +77,15 @@ double randomValue(std::mt19937_64& random)
     if (random() % 4 == 0) {
         value = std::floor(value);
     }
+    return random() % 2 == 0 ? -value : value;
+}
+
+// Magnitudes from 1e-300 to 1e300, evenly over their decimal exponents, half of them negative: the
+// exponent form, with exponents of one to three digits.
+double randomScientificValue(std::mt19937_64& random)
+{
+    std::uniform_real_distribution<double> exponent(-300.0, 300.0);
+    const double value = std::pow(10.0, exponent(random));
     return random() % 2 == 0 ? -value : value;
 }
 
@@ -133,18 +143,19 @@ private slots:
         QTest::addColumn<int>("secondary");
         QTest::addColumn<QString>("minus");
         QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("exponent");
 
         // clang-format off
-        QTest::newRow("en_US") << "en_US" << "." << "," << 0x30U << 3 << 3 << "-" << "1,234.5";
-        QTest::newRow("de_DE") << "de_DE" << "," << "." << 0x30U << 3 << 3 << "-" << "1.234,5";
-        QTest::newRow("fr_FR narrow no-break space") << "fr_FR" << "," << "\u202F" << 0x30U << 3 << 3 << "-" << "1\u202F234,5";
-        QTest::newRow("de_CH apostrophe") << "de_CH" << "." << "\u2019" << 0x30U << 3 << 3 << "-" << "1\u2019234.5";
-        QTest::newRow("ar_SA Arabic-Indic") << "ar_SA" << "\u066B" << "\u066C" << 0x660U << 3 << 3 << "\u061C-" << "\u0661\u066C\u0662\u0663\u0664\u066B\u0665";
-        QTest::newRow("fa_IR Extended Arabic-Indic") << "fa_IR" << "\u066B" << "\u066C" << 0x6F0U << 3 << 3 << "\u200E\u2212" << "\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5";
-        QTest::newRow("fi_FI minus sign") << "fi_FI" << "," << "\u00A0" << 0x30U << 3 << 3 << "\u2212" << "1\u00A0234,5";
-        QTest::newRow("en_IN lakh") << "en_IN" << "." << "," << 0x30U << 3 << 2 << "-" << "1,234.5";
-        QTest::newRow("hi_IN lakh") << "hi_IN" << "." << "," << 0x30U << 3 << 2 << "-" << "1,234.5";
-        QTest::newRow("bn_BD Bengali") << "bn_BD" << "." << "," << 0x9E6U << 3 << 2 << "-" << "\u09E7,\u09E8\u09E9\u09EA.\u09EB";
+        QTest::newRow("en_US") << "en_US" << "." << "," << 0x30U << 3 << 3 << "-" << "1,234.5" << "E";
+        QTest::newRow("de_DE") << "de_DE" << "," << "." << 0x30U << 3 << 3 << "-" << "1.234,5" << "E";
+        QTest::newRow("fr_FR narrow no-break space") << "fr_FR" << "," << "\u202F" << 0x30U << 3 << 3 << "-" << "1\u202F234,5" << "E";
+        QTest::newRow("de_CH apostrophe") << "de_CH" << "." << "\u2019" << 0x30U << 3 << 3 << "-" << "1\u2019234.5" << "E";
+        QTest::newRow("ar_SA Arabic-Indic") << "ar_SA" << "\u066B" << "\u066C" << 0x660U << 3 << 3 << "\u061C-" << "\u0661\u066C\u0662\u0663\u0664\u066B\u0665" << "\u0627\u0633";
+        QTest::newRow("fa_IR Extended Arabic-Indic") << "fa_IR" << "\u066B" << "\u066C" << 0x6F0U << 3 << 3 << "\u200E\u2212" << "\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5" << "\u00D7\u06F1\u06F0^";
+        QTest::newRow("fi_FI minus sign") << "fi_FI" << "," << "\u00A0" << 0x30U << 3 << 3 << "\u2212" << "1\u00A0234,5" << "E";
+        QTest::newRow("en_IN lakh") << "en_IN" << "." << "," << 0x30U << 3 << 2 << "-" << "1,234.5" << "E";
+        QTest::newRow("hi_IN lakh") << "hi_IN" << "." << "," << 0x30U << 3 << 2 << "-" << "1,234.5" << "E";
+        QTest::newRow("bn_BD Bengali") << "bn_BD" << "." << "," << 0x9E6U << 3 << 2 << "-" << "\u09E7,\u09E8\u09E9\u09EA.\u09EB" << "E";
         // clang-format on
     }
 
@@ -158,6 +169,7 @@ private slots:
         QFETCH(int, secondary);
         QFETCH(QString, minus);
         QFETCH(QString, example);
+        QFETCH(QString, exponent);
 
         const NumberConventions conventions = numberConventions(QLocale(locale));
         QCOMPARE(hex(QString::fromStdString(conventions.decimalSeparator)), hex(decimal));
@@ -167,6 +179,34 @@ private slots:
         QCOMPARE(conventions.secondaryGroupSize, secondary);
         QCOMPARE(hex(QString::fromStdString(conventions.negativeSign)), hex(minus));
         QCOMPARE(hex(numberExample(QLocale(locale))), hex(example));
+        QCOMPARE(hex(QString::fromStdString(conventions.exponentSymbol)), hex(exponent));
+    }
+
+    // As the desktop's own toString writes a number in exponent form, symbol, signs, marks and all.
+    void readsTheLocalesOwnExponent_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("written");
+
+        // clang-format off
+        QTest::newRow("ar_SA") << "ar_SA" << "\u0661\u066B\u0665\u0660\u0627\u0633\u061C-\u0660\u0667";
+        QTest::newRow("fa_IR") << "fa_IR" << "\u06F1\u066B\u06F5\u06F0\u00D7\u06F1\u06F0^\u200E\u2212\u06F0\u06F7";
+        QTest::newRow("ks_IN") << "ks_IN" << "\u06F1\u066B\u06F5\u06F0\u00D7\u06F1\u06F0^\u200E-\u200E\u06F0\u06F7";
+        QTest::newRow("ckb_IQ") << "ckb_IQ" << "\u0661\u066B\u0665\u0660\u0627\u0633\u200F-\u0660\u0667";
+        QTest::newRow("sv_SE") << "sv_SE" << "1,50\u00D710^\u221207";
+        QTest::newRow("se_NO") << "se_NO" << "1,50\u00B710^\u221207";
+        QTest::newRow("uk_UA") << "uk_UA" << "1,50\u0415-07";
+        QTest::newRow("ar_DZ") << "ar_DZ" << "1,50E\u200E-07";
+        // clang-format on
+    }
+
+    void readsTheLocalesOwnExponent()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, written);
+
+        QCOMPARE(hex(QLocale(locale).toString(1.5e-7, 'e', 2)), hex(written));
+        QCOMPARE(readFailure(written, numberConventions(QLocale(locale)), 1.5e-7), QString());
     }
 
     void everyLocaleReadsWhatItWrites()
@@ -174,6 +214,9 @@ private slots:
         const QList<QLocale> locales
             = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
         std::mt19937_64 random(20261218);
+        std::mt19937_64 scientificRandom(20261219);
+        std::set<QString> ownExponentSymbols;
+        int scientificValues = 0;
         QStringList failures;
         std::set<QString> longFirstGroupSeen;
         int values = 0;
@@ -210,6 +253,21 @@ private slots:
                     failure = read;
                 }
             }
+            for (int i = 0; i < kValuesPerLocale; ++i) {
+                const double value = randomScientificValue(scientificRandom);
+                const int fractionDigits = static_cast<int>(scientificRandom() % (kMaxFractionDigits + 1));
+                const QString written = locale.toString(value, 'e', fractionDigits);
+                ++scientificValues;
+                if (const QString read
+                    = readFailure(written, conventions, writtenValue(value, fractionDigits, 'e'));
+                    !read.isEmpty() && failure.isEmpty()) {
+                    failure = read;
+                }
+            }
+            const QString exponent = locale.exponential();
+            if (exponent.compare(QLatin1String("e"), Qt::CaseInsensitive) != 0) {
+                ownExponentSymbols.insert(locale.name());
+            }
             if (!failure.isEmpty()) {
                 failures.append(
                     QStringLiteral("%1 (decimal %2, group %3, zero U+%4, groups %5 then %6): %7")
@@ -229,6 +287,8 @@ private slots:
               "locales with a first group longer than the locale's groups, refused as expected",
             static_cast<long long>(locales.size()), values, negatives, refusedAsExpected,
             kLongFirstGroupLocales.size());
+        qInfo("%d values in exponent form, %zu locales of them with an exponent symbol other than \"e\"",
+            scientificValues, ownExponentSymbols.size());
         for (const QString& failure : failures) {
             qWarning("%s", qPrintable(failure));
         }

@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "ui/layout/layout_tables.h"
+#include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
 #include "ui/widgets/group_frame.h"
@@ -41,12 +41,6 @@ void setColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
     QPalette palette = widget.palette();
     palette.setColor(role, color);
     widget.setPalette(palette);
-}
-
-// The platform's own colour for a role, whatever the window has changed.
-QColor systemColor(QPalette::ColorRole role)
-{
-    return QGuiApplication::palette().color(QPalette::Active, role);
 }
 
 // Opaque, on the central area's white, which the label inherits like the groups between them.
@@ -94,7 +88,7 @@ public:
             addCaption(element, "Operator", groupCaptionFont(), kBlue);
             break;
         case ElementKind::UnitLabel:
-            addCaption(element, "Unit", windowFont(), systemColor(QPalette::WindowText));
+            addCaption(element, "Unit", windowFont(), lightColor(QPalette::WindowText));
             break;
         case ElementKind::Convert:
             addButton(m_group, element.text, QStringLiteral("Convert"), windowFont(),
@@ -119,7 +113,7 @@ private:
         if (isInput) {
             setColor(*field, QPalette::Text, kBlue);
         } else {
-            setColor(*field, QPalette::Base, systemColor(QPalette::Midlight)); // "3D light"
+            setColor(*field, QPalette::Base, lightColor(QPalette::Midlight)); // "3D light"
         }
         slot = field;
         m_lastField = field;
@@ -134,7 +128,7 @@ private:
         }
         m_captions.add({m_lastField->objectName() + QLatin1String(role), toQString(element.text),
             {pixels(element.left), m_top, pixels(element.width), pixels(kLabelHeight)}, font, color,
-            element.background == LabelBackground::ButtonFace ? systemColor(QPalette::Button)
+            element.background == LabelBackground::ButtonFace ? lightColor(QPalette::Button)
                                                               : QColor(Qt::white)});
     }
 
@@ -159,7 +153,7 @@ void styleTextLabel(QLabel& label, TextStyle style)
         break;
     case TextStyle::Slogan:
         label.setFont(groupCaptionFont());
-        setColor(label, QPalette::WindowText, systemColor(QPalette::Highlight));
+        setColor(label, QPalette::WindowText, lightColor(QPalette::Highlight));
         break;
     }
 }
