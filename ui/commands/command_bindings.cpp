@@ -16,6 +16,7 @@
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/text_field.h"
 
 namespace quillomat {
 
@@ -106,6 +107,13 @@ void bindCommands(QWidget& window, FieldStore& fields, const FormServices& servi
         bind(target.element, [&target, &window, services] {
             runGuarded(&window, services, [&] { openLink(target, services); });
         });
+    }
+    // A paste too long for a field is refused by the field itself, which says so through the window.
+    for (TextField* field : window.findChildren<TextField*>()) {
+        QObject::connect(
+            field, &TextField::editRefused, &window, [&window, services](const QString& message) {
+                services.showMessage(&window, messageTitle(), message);
+            });
     }
 }
 
