@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -265,9 +266,31 @@ private slots:
         // The cursor at the end stays inside the field: the text scrolled.
         km2->repaint();
         QVERIFY(km2->rect().contains(km2->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
-        km2->setCursorPosition(0);
+        const QRect atEnd = km2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QTest::keyClick(km2, Qt::Key_Home);
         km2->repaint();
-        QVERIFY(km2->rect().contains(km2->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+        const QRect atStart = km2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY(km2->rect().contains(atStart.center()));
+        QVERIFY(atEnd.x() - atStart.x() > km2->width() / 2);
+
+        // Clicks and drags find their characters in the stretch that shows: the eleventh digit,
+        // then with Shift the twenty-first, then a drag back to the third.
+        const qreal digit = QFontMetricsF(km2->font(), km2).horizontalAdvance(QLatin1Char('7'));
+        const auto at = [&](int characters) {
+            return QPoint(atStart.x() + qRound(digit * characters + digit / 4), km2->height() / 2);
+        };
+        QTest::mouseClick(km2, Qt::LeftButton, {}, at(10));
+        QCOMPARE(km2->cursorPosition(), 10);
+        QTest::mouseClick(km2, Qt::LeftButton, Qt::ShiftModifier, at(20));
+        QCOMPARE(km2->selectionStart(), 10);
+        QCOMPARE(km2->selectionLength(), 10);
+        QTest::mousePress(km2, Qt::LeftButton, {}, at(10));
+        QMouseEvent drag(QEvent::MouseMove, at(2), km2->mapToGlobal(at(2)), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(km2, &drag);
+        QTest::mouseRelease(km2, Qt::LeftButton, {}, at(2));
+        QCOMPARE(km2->selectionStart(), 2);
+        QCOMPARE(km2->selectedText(), QStringLiteral("34567890"));
+        QCOMPARE(km2->width(), client->width());
 
         // The window made narrower: the field follows the client area's width.
         m_window->resize(900, 760);

@@ -5,17 +5,27 @@
 #include <limits>
 #include <utility>
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QValidator>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace quillomat {
 
@@ -23,11 +33,21 @@ namespace {
 
 // QLineEdit's own margins between its contents rectangle and its line of text.
 constexpr int kLineHorizontalMargin = 2;
-// No character of a number is a quarter of a pixel wide: a text longer than four characters a
-// pixel fills any width, and is never measured.
-constexpr int kCharactersPerPixel = 4;
 
 const QChar kEllipsis(0x2026);
+
+// A paste up to this long can be undone; a longer one replaces the text whole and empties the undo
+// history, which would take some 20 bytes a character of it.
+constexpr qsizetype kUndoablePasteLength = 10'000;
+
+// glibc keeps the pages of a freed long text for the process: 80 MB for a million characters, until
+// it is asked to give them back.
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // Refuses an edit that would make the text longer than the limit; the line edit then undoes it,
 // so that the field keeps what it held.
@@ -61,11 +81,71 @@ TextField::TextField(QWidget* parent)
     setValidator(new LengthLimit(this));
     // After the edit is undone, so that the message box never opens inside the line edit's work.
     connect(this, &QLineEdit::inputRejected, this, &TextField::reportRefusedEdit, Qt::QueuedConnection);
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (m_editing && hasFocus()) {
-            showWholeText();
+    connect(this, &QLineEdit::textChanged, this, &TextField::textHasChanged);
+}
+
+void TextField::textHasChanged()
+{
+    if (m_editing && hasFocus()) {
+        showWholeText();
+    }
+    const bool holdsLongText = text().size() > kUndoablePasteLength;
+    if (m_heldLongText && !holdsLongText) {
+        returnFreedMemory();
+    }
+    m_heldLongText = holdsLongText;
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()
+        && pasteLong(QGuiApplication::clipboard()->text())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    const QString pasteCaption = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(pasteCaption)) {
+            disconnect(action, nullptr, this, nullptr);
+            connect(action, &QAction::triggered, this, &TextField::pasteClipboard);
         }
-    });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextField::pasteClipboard()
+{
+    if (!pasteLong(QGuiApplication::clipboard()->text())) {
+        paste();
+    }
+}
+
+bool TextField::pasteLong(const QString& pasted)
+{
+    if (pasted.size() <= kUndoablePasteLength) {
+        return false;
+    }
+    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype end = hasSelectedText() ? selectionEnd() : start;
+    if (text().size() - (end - start) + pasted.size() > kMaxTextLength) {
+        reportRefusedEdit();
+        return true;
+    }
+    QString whole = text();
+    whole.replace(start, end - start, pasted);
+    setText(whole);
+    whole.clear();
+    setCursorPosition(int(start + pasted.size()));
+    setModified(true);
+    emit textEdited(text());
+    return true;
 }
 
 void TextField::focusInEvent(QFocusEvent* event)
@@ -103,6 +183,7 @@ void TextField::focusOutEvent(QFocusEvent* event)
 
 void TextField::mouseReleaseEvent(QMouseEvent* event)
 {
+    m_dragAnchor = -1;
     QLineEdit::mouseReleaseEvent(event);
     if (m_editing && hasFocus() && !isGrown()) {
         showWholeText();
@@ -132,27 +213,35 @@ QWidget* TextField::clientArea() const
 int TextField::wholeTextWidth(int cap) const
 {
     const QString& whole = text();
-    if (whole.size() > qsizetype(kCharactersPerPixel) * cap) {
+    if (whole.size() > LongLineView::spanFor(cap)) {
         return cap;
     }
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    const QRect contents
-        = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
-    const int frame = width() - contents.width() + 2 * kLineHorizontalMargin;
+    const int frame = width() - contentsArea().width() + 2 * kLineHorizontalMargin;
     // As QLineEdit decides whether its text needs scrolling (its advance and one pixel), and the
     // cursor's width after the last character.
-    const int cursor = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
+    const int cursor = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     const qreal advance = QFontMetricsF(font(), this).horizontalAdvance(whole);
     return std::min(cap, frame + int(std::ceil(advance)) + 1 + cursor);
 }
 
-QRect TextField::lineArea() const
+QRect TextField::contentsArea() const
 {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    const QRect contents
-        = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+}
+
+void TextField::drawPanel(QPainter& painter) const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setClipRect(contentsArea());
+}
+
+QRect TextField::lineArea() const
+{
+    const QRect contents = contentsArea();
     // As QLineEdit centres its line, on the font's height.
     const int lineHeight = fontMetrics().height();
     return {contents.x() + kLineHorizontalMargin, contents.y() + (contents.height() - lineHeight + 1) / 2,
@@ -163,33 +252,112 @@ bool TextField::isCutAtRest() const
 {
     const int lineWidth = lineArea().width();
     const QString& whole = text();
-    if (whole.size() > qsizetype(kCharactersPerPixel) * lineWidth) {
+    if (whole.size() > LongLineView::spanFor(lineWidth)) {
         return true;
     }
     return qRound(QFontMetricsF(font(), this).horizontalAdvance(whole)) + 1 > lineWidth;
 }
 
+bool TextField::showsLongLine() const
+{
+    return m_editing && text().size() > LongLineView::spanFor(lineArea().width());
+}
+
 void TextField::paintEvent(QPaintEvent* event)
 {
-    if (m_editing || !isCutAtRest()) {
+    if (showsLongLine()) {
+        paintLongLine();
+    } else if (!m_editing && isCutAtRest()) {
+        paintAtRest();
+    } else {
         QLineEdit::paintEvent(event);
+    }
+}
+
+void TextField::paintLongLine()
+{
+    QPainter painter(this);
+    drawPanel(painter);
+    const QRect line = lineArea();
+    const int cursorWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    m_longLine.follow(text(), cursorPosition(), font(), this, line.width() - cursorWidth - 1);
+    const qsizetype selected = selectionStart();
+    m_longLine.draw(painter, line.topLeft(), QFontMetricsF(font(), this).ascent(), palette(), selected,
+        selected < 0 ? selected : selectionEnd(), cursorPosition(), hasFocus() ? cursorWidth : 0);
+}
+
+QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle && showsLongLine()) {
+        const qreal x = m_longLine.cursorX(cursorPosition());
+        if (x >= 0) {
+            const QRect line = lineArea();
+            return QRect(line.left() + qRound(x), line.top(), 1, line.height());
+        }
+    }
+    return QLineEdit::inputMethodQuery(query);
+}
+
+qsizetype TextField::positionAt(QPoint point) const
+{
+    return m_longLine.positionAt(point.x() - lineArea().left());
+}
+
+void TextField::mousePressEvent(QMouseEvent* event)
+{
+    if (!showsLongLine() || event->button() != Qt::LeftButton) {
+        QLineEdit::mousePressEvent(event);
         return;
     }
+    const qsizetype position = positionAt(event->position().toPoint());
+    if (event->modifiers() & Qt::ShiftModifier) {
+        const qsizetype anchor = hasSelectedText()
+            ? (cursorPosition() == selectionStart() ? selectionEnd() : selectionStart())
+            : cursorPosition();
+        m_dragAnchor = anchor;
+        setSelection(int(anchor), int(position - anchor));
+    } else {
+        m_dragAnchor = position;
+        setCursorPosition(int(position));
+    }
+    event->accept();
+}
+
+void TextField::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!showsLongLine() || !(event->buttons() & Qt::LeftButton) || m_dragAnchor < 0) {
+        QLineEdit::mouseMoveEvent(event);
+        return;
+    }
+    const qsizetype position = positionAt(event->position().toPoint());
+    setSelection(int(m_dragAnchor), int(position - m_dragAnchor));
+    event->accept();
+}
+
+void TextField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!showsLongLine() || event->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    // A number is one word.
+    selectAll();
+    event->accept();
+}
+
+void TextField::paintAtRest()
+{
     // The frame and background as QLineEdit draws them, the characters that fit whole before the
     // ellipsis where QLineEdit would draw them, and the ellipsis at the right edge of the line.
     QPainter painter(this);
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    painter.setClipRect(
-        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins()));
+    drawPanel(painter);
 
     const QRect line = lineArea();
     const QFontMetricsF metrics(font(), this);
     const qreal ellipsisWidth = metrics.horizontalAdvance(kEllipsis);
     const qreal room = line.width() - ellipsisWidth;
     // The longest start that fits: halving over the length, measuring no more than fills the line.
-    const QString whole = startOf(text(), qsizetype(kCharactersPerPixel) * line.width());
+    const QString whole = startOf(text(), LongLineView::spanFor(line.width()));
     qsizetype fits = 0;
     qsizetype tooLong = whole.size() + 1;
     while (tooLong - fits > 1) {

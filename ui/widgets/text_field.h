@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QRect>
 
+#include "ui/widgets/long_line_view.h"
+
 namespace quillomat {
 
 class TextField : public QLineEdit {
@@ -20,6 +22,10 @@ public:
     static constexpr int kMaxTextLength = 1'000'000;
 
     explicit TextField(QWidget* parent = nullptr);
+
+    // Where the cursor shows, for input methods and tests, also while the field draws a long
+    // line itself.
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // Where the field stands when it has no focus, in the coordinates of its group; its geometry
     // while it shows its whole text is another.
@@ -33,6 +39,11 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -46,9 +57,26 @@ private:
     [[nodiscard]] QWidget* clientArea() const;
     // The width that shows the whole text with room for the cursor, measured no further than cap.
     [[nodiscard]] int wholeTextWidth(int cap) const;
+    // Where QLineEdit draws: inside its frame, and its line of text there, in logical pixels.
+    [[nodiscard]] QRect contentsArea() const;
     [[nodiscard]] QRect lineArea() const;
+    // The frame and background as QLineEdit draws them; then clips to the contents.
+    void drawPanel(QPainter& painter) const;
     // Whether the text at rest runs past the field's right edge.
     [[nodiscard]] bool isCutAtRest() const;
+    // While editing a text too long to measure whole, the field draws and hit-tests its visible
+    // stretch itself.
+    [[nodiscard]] bool showsLongLine() const;
+    void paintAtRest();
+    void paintLongLine();
+    [[nodiscard]] qsizetype positionAt(QPoint point) const;
+
+    // Pastes the clipboard's text over the selection; see pasteLong.
+    void pasteClipboard();
+    // A paste too long to undo character by character replaces the text whole, so that the line
+    // edit keeps no record of each of its characters; false for a paste short enough to undo.
+    bool pasteLong(const QString& pasted);
+    void textHasChanged();
 
     void showWholeText();
     void returnToRest();
@@ -66,6 +94,10 @@ private:
     // Set while the field changes its parent, when its own focus events are no change of focus.
     bool m_moving = false;
     RestPlace m_rest;
+    LongLineView m_longLine;
+    qsizetype m_dragAnchor = -1;
+    // Whether the text was long enough that giving its memory back to the system is worth a call.
+    bool m_heldLongText = false;
 };
 
 } // namespace quillomat
