@@ -96,7 +96,7 @@ class TextFieldTest : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), reset);
     }
 
-    void focus(TextField* target, FocusBy by)
+    static void focus(TextField* target, FocusBy by)
     {
         if (by == FocusBy::Tab) {
             QWidget* before = target->previousInFocusChain();

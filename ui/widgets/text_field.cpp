@@ -310,7 +310,7 @@ void TextField::mousePressEvent(QMouseEvent* event)
         return;
     }
     const qsizetype position = positionAt(event->position().toPoint());
-    if (event->modifiers() & Qt::ShiftModifier) {
+    if (event->modifiers().testFlag(Qt::ShiftModifier)) {
         const qsizetype anchor = hasSelectedText()
             ? (cursorPosition() == selectionStart() ? selectionEnd() : selectionStart())
             : cursorPosition();
@@ -325,7 +325,7 @@ void TextField::mousePressEvent(QMouseEvent* event)
 
 void TextField::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!showsLongLine() || !(event->buttons() & Qt::LeftButton) || m_dragAnchor < 0) {
+    if (!showsLongLine() || !event->buttons().testFlag(Qt::LeftButton) || m_dragAnchor < 0) {
         QLineEdit::mouseMoveEvent(event);
         return;
     }
@@ -403,7 +403,8 @@ void TextField::showWholeText()
     m_rest.geometry = rest;
     const QObjectList& siblings = restParent->children();
     for (qsizetype index = siblings.indexOf(this) + 1; index < siblings.size(); ++index) {
-        if (auto* sibling = qobject_cast<QWidget*>(siblings.at(index)); sibling && !sibling->isWindow()) {
+        if (auto* sibling = qobject_cast<QWidget*>(siblings.at(index));
+            sibling != nullptr && !sibling->isWindow()) {
             m_rest.above = sibling;
             break;
         }
