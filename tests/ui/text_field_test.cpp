@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -209,11 +210,21 @@ private slots:
         const QImage before = m_window->grab().toImage();
         const QList<Place> neighbours = placesBesides(*m_window, target);
 
+        QWidget* next = target->nextInFocusChain();
+        while (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)) {
+            next = next->nextInFocusChain();
+        }
+        const QRect restOnScreen(target->mapToGlobal(QPoint(0, 0)), target->size());
+
         focus(target, by);
         QTRY_VERIFY(target->isGrown());
         const QWidget* client = m_window->centralWidget();
         const QRect grown(target->mapTo(client, QPoint(0, 0)), target->size());
+        qInfo("%s holds \"%s\": %d px wide at rest, %d px focused", qPrintable(target->objectName()),
+            qPrintable(text), rest.width(), grown.width());
         QVERIFY(grown.width() > rest.width());
+        // Tab selected the whole text, and the move out of the group kept it so.
+        QCOMPARE(target->selectedText(), by == FocusBy::Tab ? text : QString());
         QCOMPARE(grown.height(), rest.height());
         QCOMPARE(grown.top(), group->mapTo(client, rest.topLeft()).y());
         QVERIFY(client->rect().contains(grown));
@@ -237,6 +248,16 @@ private slots:
                 QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/focused-long-result") + scaleSuffix() + ".png"));
         }
 
+        // Assistive tools find it where it shows.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
+        QCOMPARE(accessible->rect(), QRect(target->mapToGlobal(QPoint(0, 0)), target->size()));
+        QCOMPARE(accessible->text(QAccessible::Value), text);
+
+        // Tab goes on in the window's order, and the field goes back.
+        QTest::keyClick(target, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+        QVERIFY(!target->isGrown());
+        QCOMPARE(accessible->rect(), restOnScreen);
         focusElsewhere();
         QVERIFY(!target->isGrown());
         QCOMPARE(target->parentWidget(), group);
