@@ -55,6 +55,15 @@ double slowestOf(QWidget& window, const std::function<void()>& action)
     return slowest;
 }
 
+// Leading zeros, then 12: a number that reads, so that Convert writes every result.
+QString limitLongNumber()
+{
+    QString digits(TextField::kMaxTextLength, QLatin1Char('0'));
+    digits[digits.size() - 2] = QLatin1Char('1');
+    digits[digits.size() - 1] = QLatin1Char('2');
+    return digits;
+}
+
 int failures = 0;
 
 void report(const char* what, double seconds)
@@ -93,12 +102,7 @@ int main(int argc, char* argv[])
     window.repaint();
 
     const double before = residentMebibytes();
-    QString digits(TextField::kMaxTextLength, QLatin1Char('0'));
-    // Leading zeros, then 12: a number that reads, so that Convert writes every result.
-    digits[digits.size() - 2] = QLatin1Char('1');
-    digits[digits.size() - 1] = QLatin1Char('2');
-    QApplication::clipboard()->setText(digits);
-    digits.clear();
+    QApplication::clipboard()->setText(limitLongNumber());
     std::printf(
         "%d characters in the km2 input, offscreen, slowest of %d\n", TextField::kMaxTextLength, kRepeats);
 
@@ -144,7 +148,19 @@ int main(int argc, char* argv[])
     std::printf(
         "resident memory: %.1f MiB before, %.1f MiB with the text, %.1f MiB after Reset (%+.1f MiB)\n",
         before, with, after, after - before);
-    const bool memoryBack = after - before <= 5;
+    // The same text pasted again and deleted by hand.
+    QApplication::clipboard()->setText(limitLongNumber());
+    input->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(input, QKeySequence::Paste);
+    QApplication::clipboard()->clear();
+    QTest::keySequence(input, QKeySequence::SelectAll);
+    QTest::keyClick(input, Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    window.repaint();
+    const double deleted = residentMebibytes();
+    std::printf("resident memory: %.1f MiB once the text is selected and deleted (%+.1f MiB)\n", deleted,
+        deleted - before);
+    const bool memoryBack = after - before <= 5 && deleted - before <= 5;
     std::printf("memory back within 5 MiB: %s\n", memoryBack ? "yes" : "NO");
     return failures == 0 && memoryBack ? 0 : 1;
 }

@@ -375,6 +375,42 @@ private slots:
             qPrintable(QStringLiteral("ink %1 high at the right edge").arg(heightOf(mark))));
     }
 
+    void longEditsOverASelection_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("left"); // what the field holds after
+        QTest::addColumn<QString>("copied"); // empty where the clipboard keeps "12"
+        const QString kept = QStringLiteral("1") + QString(50'000, '8');
+        QTest::newRow("Delete") << QKeySequence(Qt::Key_Delete) << "1"
+                                << "";
+        QTest::newRow("Backspace") << QKeySequence(Qt::Key_Backspace) << "1"
+                                   << "";
+        QTest::newRow("typed over") << QKeySequence(Qt::Key_7) << "17"
+                                    << "";
+        QTest::newRow("pasted over") << QKeySequence(QKeySequence::Paste) << "112"
+                                     << "";
+        QTest::newRow("cut") << QKeySequence(QKeySequence::Cut) << "1" << kept.mid(1);
+    }
+
+    // Edits of a long selection, made whole rather than character by character, do what the
+    // same short edits do.
+    void longEditsOverASelection()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, left);
+        QFETCH(QString, copied);
+        TextField* km2 = field(FieldId::Text1);
+        focus(km2, FocusBy::Click);
+        QApplication::clipboard()->setText(QStringLiteral("1") + QString(50'000, '8'));
+        QTest::keySequence(km2, QKeySequence::Paste);
+        QApplication::clipboard()->setText(QStringLiteral("12"));
+        km2->setSelection(1, int(km2->text().size()) - 1);
+        QTest::keySequence(km2, keys);
+        QCOMPARE(km2->text(), left);
+        QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? QStringLiteral("12") : copied);
+        QApplication::clipboard()->clear();
+    }
+
     void pasteBeyondTheLimitIsRefused_data()
     {
         QTest::addColumn<int>("length");

@@ -36,9 +36,9 @@ constexpr int kLineHorizontalMargin = 2;
 
 const QChar kEllipsis(0x2026);
 
-// A paste up to this long can be undone; a longer one replaces the text whole and empties the undo
-// history, which would take some 20 bytes a character of it.
-constexpr qsizetype kUndoablePasteLength = 10'000;
+// A paste, or a deletion of a selection, up to this long can be undone; a longer one replaces the
+// text whole and empties the undo history, which would take some 20 bytes a character of it.
+constexpr qsizetype kUndoableEditLength = 10'000;
 
 // glibc keeps the pages of a freed long text for the process: 80 MB for a million characters, until
 // it is asked to give them back.
@@ -89,7 +89,7 @@ void TextField::textHasChanged()
     if (m_editing && hasFocus()) {
         showWholeText();
     }
-    const bool holdsLongText = text().size() > kUndoablePasteLength;
+    const bool holdsLongText = text().size() > kUndoableEditLength;
     if (m_heldLongText && !holdsLongText) {
         returnFreedMemory();
     }
@@ -98,22 +98,51 @@ void TextField::textHasChanged()
 
 void TextField::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste) && !isReadOnly()
-        && pasteLong(QGuiApplication::clipboard()->text())) {
+    if (!isReadOnly() && replacesLong(*event)) {
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
 }
 
+bool TextField::replacesLong(const QKeyEvent& event)
+{
+    if (event.matches(QKeySequence::Paste)) {
+        return replaceLong(QGuiApplication::clipboard()->text());
+    }
+    if (!hasSelectedText() || selectionLength() <= kUndoableEditLength) {
+        return false;
+    }
+    if (event.matches(QKeySequence::Cut)) {
+        copy();
+        return replaceLong({});
+    }
+    if (event.matches(QKeySequence::Delete) || event.key() == Qt::Key_Backspace) {
+        return replaceLong({});
+    }
+    const QString typed = event.text();
+    return !typed.isEmpty() && typed.at(0).isPrint() && replaceLong(typed);
+}
+
 void TextField::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The menu's editing items, as the keyboard's: a long edit replaces the text whole.
+    struct EditItem {
+        QString caption;
+        void (TextField::*edit)();
+    };
+    const EditItem items[] = {
+        {QLineEdit::tr("&Paste"), &TextField::pasteClipboard},
+        {QLineEdit::tr("Cu&t"), &TextField::cutSelection},
+        {QLineEdit::tr("Delete"), &TextField::deleteSelection},
+    };
     QMenu* menu = createStandardContextMenu();
-    const QString pasteCaption = QLineEdit::tr("&Paste");
     for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(pasteCaption)) {
-            disconnect(action, nullptr, this, nullptr);
-            connect(action, &QAction::triggered, this, &TextField::pasteClipboard);
+        for (const EditItem& item : items) {
+            if (action->text().startsWith(item.caption)) {
+                disconnect(action, &QAction::triggered, nullptr, nullptr);
+                connect(action, &QAction::triggered, this, item.edit);
+            }
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -122,27 +151,42 @@ void TextField::contextMenuEvent(QContextMenuEvent* event)
 
 void TextField::pasteClipboard()
 {
-    if (!pasteLong(QGuiApplication::clipboard()->text())) {
+    if (!replaceLong(QGuiApplication::clipboard()->text())) {
         paste();
     }
 }
 
-bool TextField::pasteLong(const QString& pasted)
+void TextField::cutSelection()
 {
-    if (pasted.size() <= kUndoablePasteLength) {
-        return false;
+    if (hasSelectedText()) {
+        copy();
+        deleteSelection();
     }
+}
+
+void TextField::deleteSelection()
+{
+    if (hasSelectedText() && !replaceLong({})) {
+        del();
+    }
+}
+
+bool TextField::replaceLong(const QString& replacement)
+{
     const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
     const qsizetype end = hasSelectedText() ? selectionEnd() : start;
-    if (text().size() - (end - start) + pasted.size() > kMaxTextLength) {
+    if (replacement.size() <= kUndoableEditLength && end - start <= kUndoableEditLength) {
+        return false;
+    }
+    if (text().size() - (end - start) + replacement.size() > kMaxTextLength) {
         reportRefusedEdit();
         return true;
     }
     QString whole = text();
-    whole.replace(start, end - start, pasted);
+    whole.replace(start, end - start, replacement);
     setText(whole);
     whole.clear();
-    setCursorPosition(int(start + pasted.size()));
+    setCursorPosition(int(start + replacement.size()));
     setModified(true);
     emit textEdited(text());
     return true;

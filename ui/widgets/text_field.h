@@ -71,11 +71,15 @@ private:
     void paintLongLine();
     [[nodiscard]] qsizetype positionAt(QPoint point) const;
 
-    // Pastes the clipboard's text over the selection; see pasteLong.
+    // A paste, or a cut, deletion or typing over a selection, too long to undo character by
+    // character replaces the text whole, so that the line edit keeps no record of each of its
+    // characters (some 20 bytes each). replaceLong returns false for an edit short enough to undo,
+    // which the line edit makes itself.
+    bool replacesLong(const QKeyEvent& event);
+    bool replaceLong(const QString& replacement);
     void pasteClipboard();
-    // A paste too long to undo character by character replaces the text whole, so that the line
-    // edit keeps no record of each of its characters; false for a paste short enough to undo.
-    bool pasteLong(const QString& pasted);
+    void cutSelection();
+    void deleteSelection();
     void textHasChanged();
 
     void showWholeText();
