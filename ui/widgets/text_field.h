@@ -52,14 +52,15 @@ protected:
     // Between gaining focus and losing it for anything but its own context menu.
     [[nodiscard]] bool isEditing() const { return m_editing; }
 
+    // Where QLineEdit draws: inside its frame, and its line of text there, in logical pixels.
+    [[nodiscard]] QRect contentsArea() const;
+    [[nodiscard]] QRect lineArea() const;
+
 private:
     // The widget the field grows in: the window's client area, the window's central widget.
     [[nodiscard]] QWidget* clientArea() const;
     // The width that shows the whole text with room for the cursor, measured no further than cap.
     [[nodiscard]] int wholeTextWidth(int cap) const;
-    // Where QLineEdit draws: inside its frame, and its line of text there, in logical pixels.
-    [[nodiscard]] QRect contentsArea() const;
-    [[nodiscard]] QRect lineArea() const;
     // The frame and background as QLineEdit draws them; then clips to the contents.
     void drawPanel(QPainter& painter) const;
     // Whether the text at rest runs past the field's right edge.
