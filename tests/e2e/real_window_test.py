@@ -81,6 +81,7 @@ ROWS = {
     "CmdM": ("Length", 1, 6000, {"Text34": 120, "Text35": 1440, "Text33": 2760, "Text36": 4080}),
     "CmdBBL": ("Volume", 1, 6000, {"Text47": 120, "Text46": 1560, "Text48": 3000}),
     "CmdMMCFD": ("Oil and Gas Output", 3, 6000, {"Text66": 120, "Text67": 1680}),
+    "CmdCUM": ("Volume", 5, 6000, {"Text50": 120, "Text51": 1560}),
 }
 
 # Case: name, Convert button, text typed into the row's input, the outputs read back (a copy of a
@@ -100,6 +101,10 @@ RIGHT_COLUMN_CASES = [
     ("mmcfd", "CmdMMCFD", "1.5", {"Text67": "0.04248"}),
 ]
 EMPTY_ROW = "CmdPSI"  # its input is never typed into
+
+# A result wider than its field: 1234567.89 cu.m is 1234567890 L. Tab from the Convert button into
+# the L field and the field grows over its neighbours to show it whole, the leading 1 included.
+FOCUSED_WHOLE_RESULT = ("1234567.89 cu.m, L focused", "CmdCUM", "1234567.89", "Text51", "1234567890")
 
 # Starts under another desktop locale, each converting one row as its people type: under ar_SA the
 # decimal separator is U+066B and a keyboard's "." stands for it; en_IN groups in lakhs.
@@ -361,6 +366,41 @@ class Calculator:
             got = self.copy_field(command, field)
             if got != want:
                 failures.append(f"{name}: {field} reads {got!r}, expected {want!r}")
+
+    def field_width_on_screen(self, command, field, path):
+        """How wide the field is drawn: the longest run of its frame's top or bottom edge, found
+        by looking at a strip of the screen from the field's left edge."""
+        x, y = self.field_point(command, field)
+        left, top = round(x - pixels(FIELD_SIZE[0]) / 2) - 2, round(y - pixels(FIELD_SIZE[1]) / 2) - 2
+        columns, rows = 400, round(pixels(FIELD_SIZE[1])) + 4
+        self.desktop.screenshot(path, columns, rows, left, top)
+        columns, rows, image = read_ppm(path)
+        white = (255, 255, 255)
+        longest = 0
+        for row in range(rows):
+            run = 0
+            for column in range(columns):
+                run = run + 1 if contrast(image[row * columns + column], white) > 60 else 0
+                longest = max(longest, run)
+        return longest
+
+    def focused_whole_result(self, out_dir, scratch, failures):
+        name, command, text, field, want = FOCUSED_WHOLE_RESULT
+        self.convert(name, command, text, {field: want}, failures)
+        self.click_convert(command)
+        strip = os.path.join(scratch, "field-strip.ppm")
+        at_rest = self.field_width_on_screen(command, field, strip)
+        self.desktop.keys("Tab")
+        focused = wait_for(f"{field} to grow", lambda: (width := self.field_width_on_screen(command, field, strip))
+                           > at_rest + 4 and width, seconds=5) if at_rest else 0
+        self.desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-focused-long-result.png"))
+        print(f"{name}: the field is {at_rest} px wide at rest, {focused} px focused")
+        # Ten digits of this font need more than the field's width at rest.
+        if focused < at_rest + 5:
+            failures.append(f"{name}: the field is {focused} px wide focused, {at_rest} px at rest")
+        self.click_convert(command)
+        if self.field_width_on_screen(command, field, strip) != at_rest:
+            failures.append(f"{name}: the field is not back at its width once the focus left")
 
     def menu_bar_items(self, scratch):
         """The horizontal extents of the menu bar's items, found as a person finds them: by looking.
@@ -632,6 +672,10 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
         calculator.convert(name, command, text, expected, failures)
     desktop.screenshot(os.path.join(out_dir, "quillomat-e2e.png"))
     check_earlier_results(calculator, out_dir, scratch, failures)
+    try:
+        calculator.focused_whole_result(out_dir, scratch, failures)
+    except Failure as error:
+        failures.append(f"{FOCUSED_WHOLE_RESULT[0]}: {error}")
 
     # Convert on an empty row: an error box, dismissed with Enter, and the program goes on.
     calculator.click_convert(EMPTY_ROW)

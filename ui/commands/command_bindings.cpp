@@ -18,6 +18,7 @@
 #include "ui/commands/web_links.h"
 #include "ui/qt_text.h"
 #include "ui/widgets/result_field.h"
+#include "ui/widgets/text_field.h"
 
 namespace quillomat {
 
@@ -131,6 +132,13 @@ void bindCommands(QWidget& window, FieldStore& fields, const FormServices& servi
         bind(target.element, [&target, &window, services] {
             runGuarded(&window, services, [&] { openLink(target, services); });
         });
+    }
+    // A paste too long for a field is refused by the field itself, which says so through the window.
+    for (TextField* field : window.findChildren<TextField*>()) {
+        QObject::connect(
+            field, &TextField::editRefused, &window, [&window, services](const QString& message) {
+                services.showMessage(&window, messageTitle(), message);
+            });
     }
 }
 
