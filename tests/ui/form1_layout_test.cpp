@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
@@ -911,12 +912,14 @@ private slots:
         QVERIFY(QFontInfo(groupCaptionFont()).bold());
         QVERIFY(QFontInfo(sideButtonFont()).bold());
         QCOMPARE(QFontInfo(titleFont()).family(), kTitle);
-        // Each names the Windows font, which Qt draws with its stand-in here.
-        QCOMPARE(windowFont().family(), QStringLiteral("Calibri"));
-        QCOMPARE(fieldFont().family(), QStringLiteral("SimSun"));
-        QCOMPARE(sideButtonFont().family(), QStringLiteral("Arial Black"));
-        // Any character beyond the title's own font comes from the font the title names.
-        QCOMPARE(titleFont().families().last(), QStringLiteral("Microsoft YaHei"));
+        QCOMPARE(titleFont().families().last(), kMicrosoftYaHei);
+        // Resolved once at start: every font asks for a family the font database holds, never for
+        // a missing Windows name that each widget would send through fontconfig's fallbacks again.
+        const QStringList installed = QFontDatabase::families();
+        for (const QFont& font :
+            {windowFont(), groupCaptionFont(), fieldFont(), sideButtonFont(), titleFont()}) {
+            QVERIFY2(installed.contains(font.family()), qPrintable(font.family()));
+        }
     }
 
     // The title's own font holds every character of the title, and one beyond it still shows from

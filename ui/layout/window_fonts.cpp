@@ -3,7 +3,6 @@
 #include <array>
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QStringList>
 
 #ifdef QUILLOMAT_TITLE_FONT_SUBSET
@@ -35,10 +34,37 @@ constexpr std::array<NamedFont, kFontNameCount> kNamedFonts{{
     {u"Arial Black", {u"DejaVu Sans", nullptr}},
 }};
 
+// Each name resolved once to the family that is installed: the Windows font itself where it is,
+// else its first installed stand-in. Widgets then ask for a family the font database holds, which
+// spares a fontconfig fallback search for every family that is not there.
+const std::array<QString, kFontNameCount>& installedFamilies()
+{
+    static const std::array<QString, kFontNameCount> families = [] {
+        // The list as installed; hasFamily would ask fontconfig to resolve each missing name as an alias.
+        const QStringList installed = QFontDatabase::families();
+        std::array<QString, kFontNameCount> result;
+        for (std::size_t index = 0; index < kNamedFonts.size(); ++index) {
+            const NamedFont& named = kNamedFonts[index];
+            result[index] = QString::fromUtf16(named.windowsName);
+            if (installed.contains(result[index])) {
+                continue;
+            }
+            for (const char16_t* standIn : named.standIns) {
+                if (standIn != nullptr && installed.contains(QString::fromUtf16(standIn))) {
+                    result[index] = QString::fromUtf16(standIn);
+                    break;
+                }
+            }
+        }
+        return result;
+    }();
+    return families;
+}
+
 // Every property set explicitly, so that no font inherits the bold of the group it sits in.
 QFont font(FontName name, qreal pointSize, QFont::Weight weight)
 {
-    QFont result(QString::fromUtf16(kNamedFonts[name].windowsName));
+    QFont result(installedFamilies()[name]);
     result.setPointSizeF(pointSize);
     result.setWeight(weight);
     result.setItalic(false);
@@ -53,8 +79,7 @@ const QString& titleFamily()
 {
     static const QString family = [] {
 #ifdef QUILLOMAT_TITLE_FONT_SUBSET
-        if (QFontInfo(QFont(QString::fromUtf16(kNamedFonts[MicrosoftYaHei].windowsName))).family()
-            != QStringLiteral("WenQuanYi Micro Hei")) {
+        if (installedFamilies()[MicrosoftYaHei] != QStringLiteral("WenQuanYi Micro Hei")) {
             return QString();
         }
         loadTitleFontResource();
@@ -84,6 +109,7 @@ void registerFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("宋体"), QFont::substitutes(QStringLiteral("SimSun")));
     QFont::insertSubstitutions(
         QStringLiteral("微软雅黑"), QFont::substitutes(QStringLiteral("Microsoft YaHei")));
+    installedFamilies();
     titleFamily();
 }
 

@@ -5,12 +5,12 @@
 
 namespace quillomat {
 
-// Maps the Windows font names to metric-compatible or similar installed fonts (Qt's font
-// substitutions). Call once, after the QApplication exists and before the window is built; calling
-// again changes nothing.
+// Maps the Windows font names to metric-compatible or similar installed fonts, and resolves once
+// which family of each is installed. Call once, after the QApplication exists and before the window
+// is built; calling again changes nothing.
 void registerFontSubstitutes();
 
-// Each names the Windows font; where that is not installed, Qt draws it with the stand-in (Carlito,
+// Each names the Windows font where it is installed, else the installed stand-in (Carlito,
 // WenQuanYi Micro Hei, DejaVu Sans), so the window looks the same on every desktop.
 QFont windowFont(); // every element that names no font of its own: Calibri 9 pt
 QFont groupCaptionFont(); // group captions and operator labels: Calibri 9 pt bold
