@@ -38,7 +38,7 @@ Interval medianInterval(std::vector<double> values)
         return {};
     }
     std::sort(values.begin(), values.end());
-    const double count = static_cast<double>(values.size());
+    const auto count = static_cast<double>(values.size());
     const auto below
         = static_cast<std::size_t>(std::max(0.0, std::floor(count / 2 - 0.98 * std::sqrt(count))));
     return {median(values), values[below], values[values.size() - 1 - below]};
