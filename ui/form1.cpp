@@ -1,13 +1,10 @@
 #include "ui/form1.h"
 
-#include <optional>
 #include <utility>
 
 #include <QIcon>
-#include <QIconEngine>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
 #include <QResizeEvent>
 
 #include "ui/commands/command_bindings.h"
@@ -29,54 +26,6 @@ static void loadPictures()
 namespace quillomat {
 
 namespace {
-
-// The window's icon, read from its two files only when something first asks for it: a window
-// manager does at once, but the offscreen platform, for one, never does.
-class WindowIconEngine final : public QIconEngine {
-public:
-    [[nodiscard]] QIconEngine* clone() const override { return new WindowIconEngine(*this); }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, mode, state);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return icon().pixmap(size / scale, scale, mode, state);
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-
-    bool isNull() override { return false; }
-
-private:
-    const QIcon& icon()
-    {
-        if (!m_icon) {
-            m_icon.emplace();
-            for (const char* file : {":/assets/quillomat-icon-48.png", ":/assets/quillomat-icon-96.png"}) {
-                m_icon->addPixmap(QPixmap::fromImage(readPicture(QLatin1String(file))));
-            }
-        }
-        return *m_icon;
-    }
-
-    std::optional<QIcon> m_icon;
-};
 
 // Holds the central area's height when the menu bar's height changes: the window grows or shrinks
 // by the difference. The menu bar's height is only final once the platform has laid it out, and
@@ -117,7 +66,12 @@ Form1::Form1(FormServices services, QWidget* parent)
 {
     loadPictures();
     setWindowTitle(QStringLiteral("Quillomat V" QUILLOMAT_RELEASE_TEXT));
-    setWindowIcon(QIcon(new WindowIconEngine));
+    // The window's icon at both its sizes; the window manager picks the one it shows.
+    QIcon icon;
+    for (const char* file : {":/assets/quillomat-icon-48.png", ":/assets/quillomat-icon-96.png"}) {
+        icon.addPixmap(QPixmap::fromImage(readPicture(QLatin1String(file))));
+    }
+    setWindowIcon(icon);
 
     // Elements stand at fixed positions in the central area; resizing the window shows more or
     // less of it and moves nothing.

@@ -11,6 +11,15 @@ int parseRuns(int argc, char* argv[], int defaultRuns);
 
 [[nodiscard]] double median(std::vector<double> values);
 
+// The median with a distribution-free 95 % interval around it: the order statistics at
+// n/2 -+ 0.98 sqrt(n), the normal approximation of the binomial count of values below the median.
+struct Interval {
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+[[nodiscard]] Interval medianInterval(std::vector<double> values);
+
 // A program built in the harness's own directory.
 [[nodiscard]] std::string besideThisProgram(const char* name);
 

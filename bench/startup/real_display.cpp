@@ -6,7 +6,8 @@
 // the built program itself; beside it stand the empty window with a menu bar and the text floor
 // (probes of the offscreen harness, kept open) and two desktop calculators from Debian, SpeedCrunch (Qt) and
 // galculator (GTK). Runs take turns in an order that changes every round. Medians, then the ratios
-// ours/fastest peer and ours/empty window last.
+// ours/fastest peer and ours/empty window last. With --compare BEFORE AFTER it runs two builds of the
+// program in pairs instead, with their peak memory, to tell what one change does.
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -25,6 +26,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/ipc.h>
+#include <sys/resource.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +44,7 @@ using namespace quillomat::bench;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultRuns = 11;
+constexpr int kDefaultPairs = 31;
 constexpr auto kStillFor = std::chrono::milliseconds(300);
 constexpr auto kPollEvery = std::chrono::milliseconds(1);
 constexpr auto kGiveUpAfter = std::chrono::seconds(20);
@@ -63,19 +66,22 @@ struct Program {
     std::vector<double> milliseconds;
 };
 
-// A child process ended with SIGTERM, and SIGKILL if it lingers, then reaped.
-void endChild(pid_t child)
+// A child process ended with SIGTERM, and SIGKILL if it lingers, then reaped; its peak resident
+// memory over its whole life, in MiB.
+double endChild(pid_t child)
 {
     kill(child, SIGTERM);
+    rusage usage{};
     for (int waited = 0; waited < 200; ++waited) {
         int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) {
-            return;
+        if (wait4(child, &status, WNOHANG, &usage) == child) {
+            return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    wait4(child, nullptr, 0, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment, int output)
@@ -327,6 +333,7 @@ std::vector<std::string> childEnvironment(const std::string& display, const std:
 
 struct Run {
     double milliseconds = 0;
+    double peakMebibytes = 0;
     int width = 0;
     int height = 0;
 };
@@ -369,18 +376,88 @@ Run runOnce(const XServer& server, WindowPicture& picture, const Program& progra
             break;
         }
     }
-    endChild(child);
     Run run;
+    run.peakMebibytes = endChild(child);
     run.milliseconds = std::chrono::duration<double, std::milli>(lastChange - started).count();
     std::memcpy(&run.width, last.data(), sizeof run.width);
     std::memcpy(&run.height, last.data() + sizeof run.width, sizeof run.height);
     return run;
 }
 
+// Two builds of the program in pairs, to tell what one change does: each pair runs both, the
+// order turning every pair, so that a busy moment of the machine falls on both alike. Per pair the
+// ratio after/before of the time and the difference of the peak memory; their medians with a 95 %
+// interval (the pairs' order statistics around the median), which is the run-to-run spread that a
+// difference must clear.
+int comparePaired(const std::string& before, const std::string& after, int pairs)
+{
+    const XServer server;
+    WindowPicture picture(server.display());
+    const std::array<Program, 2> programs{
+        Program{"before", {before}, false, {}}, Program{"after", {after}, false, {}}};
+    // A first start of each fills the disk and font caches.
+    for (const Program& program : programs) {
+        runOnce(server, picture, program);
+    }
+    std::array<std::vector<Run>, 2> runs;
+    for (int pair = 0; pair < pairs; ++pair) {
+        for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+            const std::size_t which = (turn + static_cast<std::size_t>(pair)) % programs.size();
+            runs[which].push_back(runOnce(server, picture, programs[which]));
+        }
+    }
+
+    std::vector<double> timeRatios;
+    std::vector<double> memoryDifferences;
+    std::array<std::vector<double>, 2> times;
+    std::array<std::vector<double>, 2> memories;
+    for (std::size_t pair = 0; pair < runs[0].size(); ++pair) {
+        timeRatios.push_back(runs[1][pair].milliseconds / runs[0][pair].milliseconds);
+        memoryDifferences.push_back(runs[1][pair].peakMebibytes - runs[0][pair].peakMebibytes);
+        for (std::size_t which = 0; which < runs.size(); ++which) {
+            times[which].push_back(runs[which][pair].milliseconds);
+            memories[which].push_back(runs[which][pair].peakMebibytes);
+        }
+    }
+    std::printf("Two builds in pairs on a real X server (Xvfb %s), %d pairs, medians\n",
+        server.name().c_str(), pairs);
+    std::printf("(from exec to the last change of the window's picture before it stays still for %lld ms;"
+                " peak resident memory over the run)\n\n",
+        static_cast<long long>(kStillFor.count()));
+    std::printf("%-8s %10s %18s  %s\n", "", "time (ms)", "peak memory (MiB)", "program");
+    for (std::size_t which = 0; which < programs.size(); ++which) {
+        std::printf("%-8s %10.1f %18.2f  %s\n", programs[which].name, median(times[which]),
+            median(memories[which]), programs[which].command.front().c_str());
+    }
+    const Interval time = medianInterval(timeRatios);
+    const Interval memory = medianInterval(memoryDifferences);
+    std::printf(
+        "\nafter/before, time: %.3f (95 %% interval %.3f to %.3f)\n", time.median, time.low, time.high);
+    std::printf("after - before, peak memory: %+.2f MiB (95 %% interval %+.2f to %+.2f)\n", memory.median,
+        memory.low, memory.high);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc >= 2 && std::strcmp(argv[1], "--compare") == 0) {
+        // --compare BEFORE AFTER [--runs N]
+        if (argc != 4 && !(argc == 6 && std::strcmp(argv[4], "--runs") == 0)) {
+            std::fprintf(stderr, "usage: %s --compare BEFORE AFTER [--runs N]\n", argv[0]);
+            return 2;
+        }
+        std::array<char*, 3> runsArguments{
+            argv[0], argc == 6 ? argv[4] : nullptr, argc == 6 ? argv[5] : nullptr};
+        const int pairs = parseRuns(argc == 6 ? 3 : 1, runsArguments.data(), kDefaultPairs);
+        try {
+            return comparePaired(argv[2], argv[3], pairs);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "startup_real_display: %s\n", error.what());
+            return 1;
+        }
+    }
     const int runs = parseRuns(argc, argv, kDefaultRuns);
     try {
         const XServer server;

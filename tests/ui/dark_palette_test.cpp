@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -16,7 +17,6 @@
 #include "ui/form1.h"
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/widgets/row_captions.h"
 
 using namespace quillomat;
 using test::quietServices;
@@ -175,12 +175,14 @@ private slots:
         QCOMPARE(QApplication::palette().color(QPalette::WindowText), QColor(0xffffff));
         Lowest lowest;
         int captions = 0;
-        for (RowCaptions* group : central().findChildren<RowCaptions*>()) {
-            for (const RowCaptions::Caption& caption : group->captions()) {
-                const double measured = textContrast(group->grab(caption.rect).toImage());
-                lowest.take(measured, caption.name + QStringLiteral(" \"") + caption.text + QLatin1Char('"'));
-                ++captions;
+        for (QLabel* caption : central().findChildren<QLabel*>()) {
+            const QString name = caption->objectName();
+            if (!name.endsWith(QLatin1String("Operator")) && !name.endsWith(QLatin1String("Unit"))) {
+                continue;
             }
+            const double measured = textContrast(caption->grab().toImage());
+            lowest.take(measured, name + QStringLiteral(" \"") + caption->text() + QLatin1Char('"'));
+            ++captions;
         }
         QVERIFY(captions > 60);
         qInfo("%d captions under a dark desktop palette; the lowest contrast %.2f:1, %s", captions,

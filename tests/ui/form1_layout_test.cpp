@@ -1,7 +1,6 @@
 // The window against its layout as typed here, independently of the layout tables in ui/: every
 // group, row, caption, field and button at its place (twips / 15), with its fonts and colours; the
 // side column, credits, pictures and menu bar; names, tooltips and tab order for the keyboard.
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,7 +28,6 @@
 #include "ui/widgets/group_frame.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/picture_label.h"
-#include "ui/widgets/row_captions.h"
 
 using namespace quillomat;
 using test::quietServices;
@@ -347,8 +346,8 @@ private slots:
 
     void labels_data() { addElementRows(Kind::Label); }
 
-    // The row captions, painted by one widget per group: each one's words, place, font and colours,
-    // and each one as assistive tools find it, through Qt's accessibility interface.
+    // The row captions, a plain-text label each: words, place, font and colours, drawn from the
+    // left, and read by assistive tools as static text where it stands.
     void labels()
     {
         QFETCH(QString, name);
@@ -356,79 +355,86 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QRect, rect);
         QFETCH(bool, special);
-        auto* captions = only<RowCaptions>(group + QStringLiteral("Captions"));
-        QVERIFY(captions);
-        QVERIFY(captions->isVisible());
-        QCOMPARE(captions->parentWidget()->objectName(), group);
-        QCOMPARE(captions->geometry(), captions->parentWidget()->rect());
-        QVERIFY(captions->testAttribute(Qt::WA_TransparentForMouseEvents));
-        const auto& all = captions->captions();
-        const auto found
-            = std::find_if(all.begin(), all.end(), [&](const auto& item) { return item.name == name; });
-        QVERIFY2(found != all.end(), qPrintable(name));
-        const RowCaptions::Caption& label = *found;
-        QCOMPARE(label.text, caption);
-        QCOMPARE(QRect(captions->mapTo(&central(), label.rect.topLeft()), label.rect.size()), rect);
+        auto* label = only<QLabel>(name);
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->parentWidget()->objectName(), group);
+        QCOMPARE(inCentral(*label), rect);
+        QVERIFY(label->alignment() & Qt::AlignLeft);
 
         // Operators are bold blue, units plain in the usual text colour; both on white but "kPa=".
         const bool isOperator = special;
-        QCOMPARE(QFontInfo(label.font).family(), kCalibri);
-        QCOMPARE(label.font.pointSizeF(), 9.0);
-        QCOMPARE(label.font.bold(), isOperator);
-        const QColor ink = isOperator ? QColor(0, 0, 255) : systemColor(QPalette::WindowText);
-        QCOMPARE(label.color, ink);
+        QCOMPARE(shownFamily(label), kCalibri);
+        QCOMPARE(label->font().pointSizeF(), 9.0);
+        QCOMPARE(label->font().bold(), isOperator);
+        QCOMPARE(label->palette().color(QPalette::WindowText),
+            isOperator ? QColor(0, 0, 255) : systemColor(QPalette::WindowText));
         const QColor background
             = name == QLatin1String("Text20Unit") ? systemColor(QPalette::Button) : Qt::white;
-        QCOMPARE(label.background, background);
-        const QImage picture = captions->grab(label.rect).toImage();
-        QCOMPARE(pixelAt(picture, {label.rect.width() - 1, 0}).name(), background.name());
+        QCOMPARE(label->palette().color(QPalette::Window), background);
+        QVERIFY(label->autoFillBackground());
+        const QImage picture = label->grab().toImage();
+        QCOMPARE(pixelAt(picture, {label->width() - 1, 0}).name(), background.name());
         // Drawn from the left: the ink lies in the caption's first few pixels, not its last.
-        const QRect firstLetter(0, 0, 8, label.rect.height());
         bool inked = false;
-        for (int y = firstLetter.top(); y <= firstLetter.bottom() && !inked; ++y) {
-            for (int x = firstLetter.left(); x <= firstLetter.right() && !inked; ++x) {
+        for (int y = 0; y < label->height() && !inked; ++y) {
+            for (int x = 0; x < 8 && !inked; ++x) {
                 inked = pixelAt(picture, {x, y}) != background;
             }
         }
         QVERIFY(inked);
 
-        // A screen reader reads it as static text, where it stands.
-        QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(captions);
-        QVERIFY(pane);
-        QAccessibleInterface* item = pane->childAt(
-            captions->mapToGlobal(label.rect.center()).x(), captions->mapToGlobal(label.rect.center()).y());
-        QVERIFY(item);
-        QCOMPARE(item->role(), QAccessible::StaticText);
-        QCOMPARE(item->text(QAccessible::Name), caption);
-        QCOMPARE(item->rect(), QRect(captions->mapToGlobal(label.rect.topLeft()), label.rect.size()));
-        QCOMPARE(item->parent(), pane);
-        QCOMPARE(pane->child(pane->indexOfChild(item)), item);
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(text);
+        QCOMPARE(text->role(), QAccessible::StaticText);
+        QCOMPARE(text->text(QAccessible::Name), caption);
+        QCOMPARE(text->rect(), QRect(label->mapToGlobal(QPoint(0, 0)), label->size()));
     }
 
-    // Every caption of the window is in the accessible tree under its group, once.
-    void captionsInTheAccessibleTree()
+    // To assistive tools each group is one panel, named after it and found once in the whole tree;
+    // its row captions are static texts directly in it, row by row and left to right.
+    void groupsInTheAccessibleTree()
     {
-        const std::vector<Element> expected = expectedElements(Kind::Label);
-        QStringList read;
-        for (const ExpectedGroup& group : kExpectedGroups) {
-            QAccessibleInterface* frame
-                = QAccessible::queryAccessibleInterface(only<QWidget>(QLatin1String(group.name)));
-            QVERIFY(frame);
-            for (int index = 0; index < frame->childCount(); ++index) {
-                QAccessibleInterface* child = frame->child(index);
-                if (child->role() != QAccessible::Pane) {
-                    continue;
-                }
-                for (int caption = 0; caption < child->childCount(); ++caption) {
-                    read << child->child(caption)->text(QAccessible::Name);
-                }
+        QHash<QString, QList<QAccessibleInterface*>> panelsByName;
+        QList<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(m_window.get())};
+        QVERIFY(open.front());
+        while (!open.isEmpty()) {
+            QAccessibleInterface* node = open.takeLast();
+            const QAccessible::Role role = node->role();
+            if (role == QAccessible::Grouping || role == QAccessible::Pane || role == QAccessible::Client) {
+                panelsByName[node->text(QAccessible::Name)] << node;
+            }
+            for (int index = 0; index < node->childCount(); ++index) {
+                open << node->child(index);
             }
         }
-        QStringList captions;
-        for (const Element& element : expected) {
-            captions << element.caption;
+
+        for (const ExpectedGroup& group : kExpectedGroups) {
+            const QString caption = QLatin1String(group.caption);
+            const QList<QAccessibleInterface*> panels = panelsByName.value(caption);
+            QVERIFY2(panels.size() == 1,
+                qPrintable(QStringLiteral("%1 panels named %2").arg(panels.size()).arg(caption)));
+            QAccessibleInterface* panel = panels.front();
+            QCOMPARE(panel->role(), QAccessible::Grouping);
+            QCOMPARE(panel->object(), only<QObject>(QLatin1String(group.name)));
+
+            QStringList read;
+            for (int index = 0; index < panel->childCount(); ++index) {
+                QAccessibleInterface* child = panel->child(index);
+                if (child->role() == QAccessible::StaticText) {
+                    read << child->text(QAccessible::Name);
+                }
+            }
+            QStringList expected;
+            for (const Element& element : expectedElements(Kind::Label)) {
+                if (element.group == QLatin1String(group.name)) {
+                    expected << element.caption;
+                }
+            }
+            QCOMPARE(read, expected);
         }
-        QCOMPARE(read, captions);
     }
 
     void convertButtons_data() { addElementRows(Kind::Button); }

@@ -18,7 +18,6 @@
 #include "ui/widgets/picture_label.h"
 #include "ui/widgets/result_field.h"
 #include "ui/widgets/rounded_outline.h"
-#include "ui/widgets/row_captions.h"
 #include "ui/widgets/text_field.h"
 
 namespace quillomat {
@@ -67,33 +66,51 @@ QPushButton* addButton(
     return button;
 }
 
+// One row of a group, built in two passes over its elements: first the captions of all the group's
+// rows, then the fields and buttons, so that the captions lie beneath them (several overlap their
+// edges by a few pixels) and come before them in the group's reading order, row by row.
 class RowBuilder {
 public:
-    RowBuilder(QWidget& group, RowCaptions& captions, const Row& row, FieldWidgets& fields)
+    RowBuilder(QWidget& group, const Row& row, FieldWidgets& fields)
         : m_group(group)
-        , m_captions(captions)
+        , m_row(row)
         , m_top(pixels(row.top))
         , m_fields(fields)
     {
     }
 
-    void add(const RowElement& element)
+    // Captions carry no name of their own; they are named after the field they follow:
+    // "Text1Operator".
+    void addCaptions() const
     {
-        switch (element.kind) {
-        case ElementKind::Field:
-            addField(element);
-            break;
-        case ElementKind::OperatorLabel:
-            // In the group's caption font, bold, and blue.
-            addCaption(element, "Operator", groupCaptionFont(), kBlue);
-            break;
-        case ElementKind::UnitLabel:
-            addCaption(element, "Unit", windowFont(), lightColor(QPalette::WindowText));
-            break;
-        case ElementKind::Convert:
-            addButton(m_group, element.text, QStringLiteral("Convert"), windowFont(),
-                {pixels(element.left), m_top, pixels(kConvertWidth), pixels(kConvertHeight)});
-            break;
+        const RowElement* lastField = nullptr;
+        for (const RowElement& element : m_row.elements()) {
+            switch (element.kind) {
+            case ElementKind::Field:
+                lastField = &element;
+                break;
+            case ElementKind::OperatorLabel:
+                // In the group's caption font, bold, and blue.
+                addCaption(element, lastField, "Operator", groupCaptionFont(), kBlue);
+                break;
+            case ElementKind::UnitLabel:
+                addCaption(element, lastField, "Unit", windowFont(), lightColor(QPalette::WindowText));
+                break;
+            case ElementKind::Convert:
+                break;
+            }
+        }
+    }
+
+    void addFieldsAndButtons()
+    {
+        for (const RowElement& element : m_row.elements()) {
+            if (element.kind == ElementKind::Field) {
+                addField(element);
+            } else if (element.kind == ElementKind::Convert) {
+                addButton(m_group, element.text, QStringLiteral("Convert"), windowFont(),
+                    {pixels(element.left), m_top, pixels(kConvertWidth), pixels(kConvertHeight)});
+            }
         }
     }
 
@@ -119,21 +136,25 @@ private:
         m_lastField = field;
     }
 
-    // Captions carry no name of their own; they are named after the field they follow:
-    // "Text1Operator". Opaque, on white, or on the button face where the row asks for it.
-    void addCaption(const RowElement& element, const char* role, const QFont& font, const QColor& color)
+    // Opaque, on white, or on the button face where the row asks for it.
+    void addCaption(const RowElement& element, const RowElement* lastField, const char* role,
+        const QFont& font, const QColor& color) const
     {
-        if (m_lastField == nullptr) {
+        if (lastField == nullptr) {
             throw std::logic_error("a row caption stands before the row's input field");
         }
-        m_captions.add({m_lastField->objectName() + QLatin1String(role), toQString(element.text),
-            {pixels(element.left), m_top, pixels(element.width), pixels(kLabelHeight)}, font, color,
-            element.background == LabelBackground::ButtonFace ? lightColor(QPalette::Button)
-                                                              : QColor(Qt::white)});
+        QLabel* label = addLabel(m_group, toQString(fieldName(lastField->field)) + QLatin1String(role),
+            element.text, {pixels(element.left), m_top, pixels(element.width), pixels(kLabelHeight)});
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setFont(font);
+        setColor(*label, QPalette::WindowText, color);
+        if (element.background == LabelBackground::ButtonFace) {
+            setColor(*label, QPalette::Window, lightColor(QPalette::Button));
+        }
     }
 
     QWidget& m_group;
-    RowCaptions& m_captions;
+    const Row& m_row;
     int m_top;
     FieldWidgets& m_fields;
     QLineEdit* m_lastField = nullptr;
@@ -169,27 +190,20 @@ FieldWidgets buildLayout(QWidget& central)
 {
     FieldWidgets fields{};
 
-    struct GroupWidgets {
-        QWidget* frame;
-        RowCaptions* captions;
-    };
-    std::map<std::string_view, GroupWidgets> groupWidgets;
+    std::map<std::string_view, QWidget*> groupWidgets;
     for (const Group& group : groups()) {
         auto* frame = new GroupFrame(toQString(group.caption), kRed, &central);
         frame->setObjectName(toQString(group.name));
         frame->setFont(groupCaptionFont());
         frame->setGeometry(toPixels(group.rect));
-        auto* captions = new RowCaptions(*frame);
-        captions->setObjectName(toQString(group.name) + QStringLiteral("Captions"));
-        groupWidgets.emplace(group.name, GroupWidgets{frame, captions});
+        groupWidgets.emplace(group.name, frame);
     }
 
     for (const Row& row : rows()) {
-        const GroupWidgets& group = groupWidgets.at(row.group);
-        RowBuilder builder(*group.frame, *group.captions, row, fields);
-        for (const RowElement& element : row.elements()) {
-            builder.add(element);
-        }
+        RowBuilder(*groupWidgets.at(row.group), row, fields).addCaptions();
+    }
+    for (const Row& row : rows()) {
+        RowBuilder(*groupWidgets.at(row.group), row, fields).addFieldsAndButtons();
     }
     for (std::size_t index = 0; index < fields.size(); ++index) {
         if (fields[index] == nullptr) {

@@ -99,7 +99,7 @@ enum class PictureRole {
 
 struct Picture {
     std::string_view name;
-    std::string_view resource; // the 1x PNG or BMP; an "@2x" twin beside it serves high-DPI screens
+    std::string_view resource; // the 1x PNG; an "@2x" twin beside it serves high-DPI screens
     std::string_view accessibleName;
     TwipRect rect;
     PictureRole role;

@@ -12,7 +12,7 @@ class PictureLabel : public QLabel {
     Q_OBJECT
 
 public:
-    // resource: ":/assets/logo.bmp"; ":/assets/logo@2x.bmp" is used beside it where present.
+    // resource: ":/assets/logo.png"; ":/assets/logo@2x.png" is used beside it where present.
     explicit PictureLabel(QString resource, QWidget* parent = nullptr);
 
     // Whether the file for the current screen reads as a picture (reading it if not yet done).

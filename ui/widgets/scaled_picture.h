@@ -1,4 +1,4 @@
-// One of our PNG or BMP pictures drawn at a widget's size, from the 1x file or its "@2x" twin,
+// One of our PNG pictures drawn at a widget's size, from the 1x file or its "@2x" twin,
 // whichever suits the screen, so that it stays crisp on high-DPI screens. The file is read when the
 // picture is first drawn, and only the one that is shown.
 #pragma once
@@ -11,8 +11,8 @@ class QWidget;
 
 namespace quillomat {
 
-// Reads one of our own picture resources, PNG or BMP by its suffix. The format is named, so that Qt
-// loads no image plug-ins to guess it. A null image where the file is missing or unreadable.
+// Reads one of our own picture resources in the format its suffix names, so that Qt loads no image
+// plug-ins to guess it. A null image where the file is missing or unreadable.
 QImage readPicture(const QString& resource);
 
 class ScaledPicture {
