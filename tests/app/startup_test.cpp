@@ -96,14 +96,13 @@ private slots:
         QTest::newRow("Wayland session, no plugin, no DISPLAY")
             << QStringList{noWayland, "could not connect to display "} << noPlugin;
         QTest::newRow("QT_QPA_PLATFORM=wayland-egl, no plugin")
-            << QStringList{"Could not find the Qt platform plugin \"wayland-egl\" in \"\""} << noPlugin;
+            << QStringList{R"(Could not find the Qt platform plugin "wayland-egl" in "")"} << noPlugin;
         QTest::newRow("no plugin, but an X display nobody serves")
             << QStringList{noWayland, "could not connect to display :5"}
             << "quillomat: no display to open the window on (could not connect to display :5)";
         QTest::newRow("a platform that does not exist")
-            << QStringList{"Could not find the Qt platform plugin \"nowhere\" in \"\""}
-            << "quillomat: no display to open the window on (Could not find the Qt platform plugin "
-               "\"nowhere\" in \"\")";
+            << QStringList{R"(Could not find the Qt platform plugin "nowhere" in "")"}
+            << R"(quillomat: no display to open the window on (Could not find the Qt platform plugin "nowhere" in ""))";
         QTest::newRow("no warning: Qt's own first line") << QStringList{"  "}
             << "quillomat: no display to open the window on (This application failed to start because no "
                "Qt platform plugin could be initialized. Reinstalling the application may fix this problem.)";

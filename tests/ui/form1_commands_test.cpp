@@ -54,7 +54,7 @@ struct Recorder {
         return result;
     }
 
-    QStringList texts() const
+    [[nodiscard]] QStringList texts() const
     {
         QStringList result;
         for (const Shown& message : messages) {

@@ -41,7 +41,7 @@ QString conversionErrorText(const ConversionError& error, FailedStep step, std::
     std::string_view inputText, const QString& numberExample)
 {
     const QString unit = toQString(inputUnit);
-    const QString head = conversionErrorHead(error);
+    QString head = conversionErrorHead(error);
     switch (error.number()) {
     case ConversionError::TypeMismatch:
         if (toQString(inputText).trimmed().isEmpty()) {
