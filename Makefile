@@ -1,40 +1,51 @@
-# The two commands of the README, and the ones around them.
-#   make run      install what is missing, build, start the calculator
-#   make test     install, build, run every test (Release, then under ASan + UBSan, then the fuzzer)
+# The two commands of the README, and the ones around them. Each installs and builds only what it
+# needs: make run the program alone (build/program), make test the program with every test and
+# benchmark (build/release).
+#   make run      install what the program needs, build it, start the calculator
+#   make test     install the tests' packages too, build, run every test (Release, then under ASan +
+#                 UBSan, then the fuzzer), then the style check (clang-format and clang-tidy)
 #   make bench    install the benchmarks' own packages, build, run the benchmarks
 #   make package  build the .deb
+#   make lint     the style check alone, over the tests' build
 #   make windows       build quillomat.exe, its zip and its installer for Windows (build/windows/)
 #   make test-windows  the same, then the core tests, the real window and the installer under Wine
 
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps bench-deps windows-deps build run test test-release test-asan fuzz bench package clean \
-	windows test-windows
+.PHONY: deps test-deps bench-deps windows-deps test-windows-deps program run build test test-release \
+	test-asan fuzz lint bench package clean windows test-windows
 
 deps:
 	./scripts/install-deps
 
+test-deps:
+	./scripts/install-deps --test
+
 bench-deps:
 	./scripts/install-deps --bench
 
-build: deps
+program: deps
+	cmake --preset program
+	cmake --build --preset program
+
+run: program
+	./build/program/app/quillomat
+
+build: test-deps
 	cmake --preset release
 	cmake --build --preset release
 
-run: build
-	./build/release/app/quillomat
-
-test: test-release test-asan fuzz
+test: test-release test-asan fuzz lint
 
 test-release: build
 	ctest --preset release
 
-test-asan: deps
+test-asan: test-deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
 
-fuzz: deps
+fuzz: test-deps
 	@if command -v clang++ >/dev/null 2>&1; then \
 		cmake --preset fuzz && cmake --build --preset fuzz && \
 		mkdir -p build/fuzz/corpus && \
@@ -43,6 +54,10 @@ fuzz: deps
 	else \
 		echo "fuzz: clang++ not found, fuzzing skipped"; \
 	fi
+
+# clang-tidy reads the tests' build's compile_commands.json (and the fuzz build's, where there is one).
+lint: build
+	./scripts/lint build/release build/fuzz
 
 # The bench-only packages come first, so that the build finds Xlib for the real-display harness.
 bench: bench-deps build
@@ -58,10 +73,13 @@ package: build
 windows-deps:
 	./scripts/install-deps --windows
 
+test-windows-deps:
+	./scripts/install-deps --test --windows
+
 windows: windows-deps
 	./scripts/build-windows
 
-test-windows: windows-deps
+test-windows: test-windows-deps
 	./scripts/build-windows --test
 
 clean:

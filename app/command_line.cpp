@@ -8,27 +8,6 @@ namespace quillomat {
 
 namespace {
 
-// Qt's own options, which QApplication reads and takes away from the command line: the names, and
-// whether each takes a value. Unlisted, Qt would have them refused here as unknown.
-struct QtOption {
-    const char* name;
-    bool takesValue;
-};
-
-// clang-format off
-constexpr QtOption kQtOptions[] = {
-    // every platform
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true}, {"qwindowtitle", true}, {"title", true},
-    {"qwindowicon", true}, {"icon", true}, {"session", true}, {"qmljsdebugger", true},
-    {"reverse", false}, {"testability", false},
-    // the widgets
-    {"style", true}, {"stylesheet", true}, {"widgetcount", false},
-    // the X11 platform
-    {"display", true}, {"name", true}, {"visual", true}, {"nograb", false}, {"dograb", false},
-};
-// clang-format on
-
 // The first argument that names option (spelt -option, --option or with "=value"), as typed.
 QString asTyped(const QStringList& arguments, const QString& option)
 {
@@ -75,43 +54,20 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
-    for (const QtOption& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.takesValue) {
-            option.setValueName(QStringLiteral("value"));
-        }
-        parser.addOption(option);
-    }
-
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            return refused(QStringLiteral("unknown option '%1'").arg(asTyped(arguments, unknown.front())));
-        }
-        // A Qt option without its value: "Missing value after '-platform'."
-        QString text = parser.errorText();
-        if (!text.isEmpty()) {
-            text[0] = text[0].toLower();
-        }
-        if (text.endsWith(QLatin1Char('.'))) {
-            text.chop(1);
-        }
-        return refused(text);
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return refused(QStringLiteral("unexpected argument '%1' (the program takes none)")
-                           .arg(parser.positionalArguments().front()));
-    }
+    // A failed parse has named the unknown options; --help=1 counts as --help.
+    parser.parse(arguments);
 
     CommandLine result;
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
     } else if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
+    } else if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        return refused(QStringLiteral("unknown option '%1'").arg(asTyped(arguments, unknown.front())));
+    } else if (!parser.positionalArguments().isEmpty()) {
+        return refused(QStringLiteral("unexpected argument '%1' (the program takes none)")
+                           .arg(parser.positionalArguments().front()));
     }
-    result.platform = parser.value(QStringLiteral("platform"));
-    result.displayNamed = parser.isSet(QStringLiteral("display"));
-    result.platformPluginPath = parser.value(QStringLiteral("platformpluginpath"));
     return result;
 }
 

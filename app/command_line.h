@@ -1,6 +1,6 @@
-// The program's command line, read before Qt opens a display: --help and --version are answered
-// without one, and anything the program does not know ends it with one line of explanation. Qt's
-// own options (-platform, -style, ...) are let through to Qt.
+// The program's own command line: --help and --version, and nothing else. It is read twice: before
+// Qt opens a display, for --help and --version, which need none; and once QApplication has taken
+// Qt's own options (-platform, -style, ...) out of it, for anything left over, which is refused.
 #pragma once
 
 #include <QString>
@@ -17,9 +17,6 @@ struct CommandLine {
     };
     Action action = Action::Run;
     QString error; // one line, for stderr
-    QString platform; // -platform, when given: the platform Qt will use
-    bool displayNamed = false; // -display, which names the X display in place of DISPLAY
-    QString platformPluginPath; // -platformpluginpath, where Qt looks for platforms first
 };
 
 // The status of a command line the program does not accept, as for every Unix command.
@@ -28,7 +25,8 @@ constexpr int kUsageStatus = 2;
 // argv as Qt reads it, the program's name first.
 QStringList argumentsOf(int argc, const char* const argv[]);
 
-// arguments: the program's name first.
+// arguments: the program's name first. --help or --version anywhere before "--" is the answer, even
+// beside options that are not the program's: before Qt has read the command line, those may be Qt's.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 // What --help prints, ending with a newline.

@@ -4,7 +4,6 @@
 
 #include "app/command_line.h"
 #include "app/console_output.h"
-#include "app/display_check.h"
 #include "app/platform_start_guard.h"
 #include "app/version.h"
 #include "ui/form1.h"
@@ -13,30 +12,31 @@
 
 int main(int argc, char* argv[])
 {
-    // Before Qt opens a display: --help and --version need none. Qt's own options stay in argv.
-    const quillomat::CommandLine commandLine
-        = quillomat::parseCommandLine(quillomat::argumentsOf(argc, argv));
-    switch (commandLine.action) {
+    // Before Qt opens a display: --help and --version need none.
+    switch (quillomat::parseCommandLine(quillomat::argumentsOf(argc, argv)).action) {
     case quillomat::CommandLine::Action::Help:
         quillomat::writeOutput(quillomat::helpText());
         return 0;
     case quillomat::CommandLine::Action::Version:
         quillomat::writeOutput(quillomat::versionText());
         return 0;
-    case quillomat::CommandLine::Action::Error:
-        quillomat::writeError(commandLine.error);
-        return quillomat::kUsageStatus;
     case quillomat::CommandLine::Action::Run:
+    case quillomat::CommandLine::Action::Error: // perhaps Qt's options: Qt reads them first
         break;
     }
-    if (const auto problem = quillomat::displayProblem(quillomat::currentDisplayEnvironment(commandLine))) {
-        quillomat::writeError(*problem);
-        return quillomat::kNoDisplayStatus;
-    }
 
+    // Where no display can be opened, the guard ends the program with one line.
     quillomat::PlatformStartGuard guard;
     QApplication app(argc, argv);
     guard.started();
+    // Qt has taken its own options (-platform, -style, ...) out of the command line: what is left
+    // is refused, before any window shows.
+    const quillomat::CommandLine rest = quillomat::parseCommandLine(QCoreApplication::arguments());
+    if (rest.action == quillomat::CommandLine::Action::Error) {
+        quillomat::writeError(rest.error);
+        return quillomat::kUsageStatus;
+    }
+
     QApplication::setApplicationName(QStringLiteral("Quillomat"));
     QApplication::setApplicationVersion(QString::fromLatin1(quillomat::build::kVersionText));
     QApplication::setOrganizationName(QStringLiteral("Tavrin"));

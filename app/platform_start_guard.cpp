@@ -23,24 +23,22 @@ struct HeldMessage {
 std::mutex heldMutex;
 std::vector<HeldMessage> held;
 
-// Why the platform failed: the last warning before the fatal message ("could not connect to display
-// :5"), which says more than Qt's closing advice to reinstall.
-QString reasonFor(const QString& fatalText)
+QStringList heldWarnings()
 {
-    const auto warning = std::find_if(held.rbegin(), held.rend(), [](const HeldMessage& message) {
-        return message.type != QtDebugMsg && message.type != QtInfoMsg && !message.text.trimmed().isEmpty();
-    });
-    if (warning != held.rend()) {
-        return warning->text.trimmed();
+    QStringList warnings;
+    for (const HeldMessage& message : held) {
+        if (message.type != QtDebugMsg && message.type != QtInfoMsg) {
+            warnings << message.text;
+        }
     }
-    return fatalText.section(QLatin1Char('\n'), 0, 0).trimmed();
+    return warnings;
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const std::lock_guard lock(heldMutex);
     if (type == QtFatalMsg) {
-        writeError(QStringLiteral("quillomat: no display to open the window on (%1)").arg(reasonFor(text)));
+        writeError(noDisplayLine(heldWarnings(), text));
         // Nothing of the half-made application is worth cleaning up.
         std::_Exit(kNoDisplayStatus);
     }
@@ -91,6 +89,33 @@ void PlatformStartGuard::started()
             break;
         }
     }
+}
+
+QString noDisplayLine(const QStringList& warnings, const QString& fatal)
+{
+    // Why the platform failed: the last warning before the fatal message ("could not connect to
+    // display :5"), which says more than Qt's closing advice to reinstall.
+    QString reason;
+    for (const QString& warning : warnings) {
+        if (!warning.trimmed().isEmpty()) {
+            reason = warning.trimmed();
+        }
+    }
+    if (reason.isEmpty()) {
+        reason = fatal.section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+    // Qt tries Wayland first in a Wayland session, then X11; where there is no X display to fall
+    // back on, the missing plugin is what to mend.
+    const auto waylandMissing = [](const QString& warning) {
+        return warning.startsWith(QLatin1String("Could not find the Qt platform plugin \"wayland"));
+    };
+    const bool displayUnset = reason == QLatin1String("could not connect to display");
+    if (std::ranges::any_of(warnings, waylandMissing) && (displayUnset || waylandMissing(reason))) {
+        return QStringLiteral("quillomat: no display to open the window on: Qt's Wayland plugin is missing "
+                              "(install the package qt6-wayland)");
+    }
+    return QStringLiteral("quillomat: no display to open the window on (%1)")
+        .arg(displayUnset ? QStringLiteral("DISPLAY is not set") : reason);
 }
 
 } // namespace quillomat

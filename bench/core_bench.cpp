@@ -168,7 +168,7 @@ public:
     }
 
     // Mean CPU time per iteration, or a negative value when the benchmark did not run.
-    double meanTime(const std::string& name) const
+    [[nodiscard]] double meanTime(const std::string& name) const
     {
         const auto found = m_means.find(name);
         return found == m_means.end() ? -1.0 : found->second.sum / found->second.count;
@@ -204,9 +204,7 @@ bool baselineMatches()
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int runBenchmarks(int argc, char** argv)
 {
     if (!baselineMatches()) {
         return 1;
@@ -232,4 +230,16 @@ int main(int argc, char** argv)
         }
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return runBenchmarks(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "core_bench: %s\n", error.what());
+        return 1;
+    }
 }

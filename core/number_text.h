@@ -1,4 +1,5 @@
-// Reading input text as a number, applying a factor, and writing the display form.
+// Reading input text as a number, applying a factor, and writing the display form: reading is in
+// number_reading.cpp, writing in display_format.cpp, the factor and the errors in number_text.cpp.
 #pragma once
 
 #include <stdexcept>

@@ -20,12 +20,12 @@
 //    as the same value as the display text.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -254,9 +254,15 @@ void checkDisplay(std::string_view text, double value)
     }
 }
 
+// The same bits: -0 is not 0.
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 bool sameReading(const Reading& a, const Reading& b)
 {
-    return a.ok == b.ok && a.error == b.error && std::memcmp(&a.value, &b.value, sizeof a.value) == 0;
+    return a.ok == b.ok && a.error == b.error && sameBits(a.value, b.value);
 }
 
 // The locale's digits stand for the ASCII ones, one for one, and never mix with them.
@@ -351,7 +357,7 @@ void checkAgainstStrtod(std::string_view text, const Reading& ours)
     if (!ours.ok) {
         fail("rejected a text that strtod reads", text, "");
     }
-    if (std::memcmp(&theirs, &ours.value, sizeof theirs) != 0) {
+    if (!sameBits(theirs, ours.value)) {
         fail("value differs from strtod", text, "");
     }
 }

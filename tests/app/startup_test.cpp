@@ -1,18 +1,28 @@
-// What the program decides before it opens a display: the command line it accepts, and whether a
-// platform Qt would try can open the window.
+// What the program decides without a window: the command line it accepts, and the one line it
+// prints where Qt finds no display.
 #include <QTest>
 
 #include "app/command_line.h"
-#include "app/display_check.h"
+#include "app/platform_start_guard.h"
 
 using namespace quillomat;
 
 Q_DECLARE_METATYPE(CommandLine::Action)
 
+namespace {
+
+// Qt's fatal message where it can open no platform.
+const char* const kQtFatal = "This application failed to start because no Qt platform plugin could be "
+                             "initialized. Reinstalling the application may fix this problem.\n\n"
+                             "Available platform plugins are: xcb.";
+
+} // namespace
+
 class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Before Qt reads the command line, for --help and --version; after, for what Qt left.
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -26,24 +36,25 @@ private slots:
         QTest::newRow("help beats version") << QStringList{"-v", "--help"} << A::Help << "";
         QTest::newRow("--version") << QStringList{"--version"} << A::Version << "";
         QTest::newRow("-v") << QStringList{"-v"} << A::Version << "";
-        QTest::newRow("Qt's options with their values")
-            << QStringList{"-platform", "offscreen", "-style=Fusion", "--reverse", "-qwindowtitle", "x y"} << A::Run << "";
+        QTest::newRow("version among Qt's options and their values")
+            << QStringList{"-platform", "xcb", "-style=Fusion", "--reverse", "-qwindowtitle", "x y", "-v"}
+            << A::Version << "";
         QTest::newRow("an X11 option and version")
             << QStringList{"-display", ":3", "-nograb", "-v"} << A::Version << "";
+        QTest::newRow("help beside an option that may be Qt's") << QStringList{"-x", "--help"} << A::Help << "";
         QTest::newRow("unknown long option") << QStringList{"--frobnicate"} << A::Error
             << "quillomat: unknown option '--frobnicate'; see quillomat --help";
-        QTest::newRow("unknown single-dash word") << QStringList{"-x", "--help"} << A::Error
+        QTest::newRow("unknown single-dash word") << QStringList{"-x"} << A::Error
             << "quillomat: unknown option '-x'; see quillomat --help";
         QTest::newRow("unknown option with a value") << QStringList{"--colour=red"} << A::Error
             << "quillomat: unknown option '--colour=red'; see quillomat --help";
         QTest::newRow("letters are no group of options") << QStringList{"-hv"} << A::Error
             << "quillomat: unknown option '-hv'; see quillomat --help";
+        QTest::newRow("a value for help") << QStringList{"--help=1"} << A::Help << "";
         QTest::newRow("an argument") << QStringList{"some-unknown-argument"} << A::Error
             << "quillomat: unexpected argument 'some-unknown-argument' (the program takes none); see quillomat --help";
         QTest::newRow("an argument after --") << QStringList{"--", "--help"} << A::Error
             << "quillomat: unexpected argument '--help' (the program takes none); see quillomat --help";
-        QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << A::Error
-            << "quillomat: missing value after '-platform'; see quillomat --help";
         // clang-format on
     }
 
@@ -58,18 +69,6 @@ private slots:
         QVERIFY(!parsed.error.contains(QLatin1Char('\n')));
     }
 
-    void optionsTheDisplayCheckReads()
-    {
-        const CommandLine parsed = parseCommandLine(
-            {"quillomat", "-platform", "wayland", "-display", ":7", "-platformpluginpath", "/opt/qt"});
-        QCOMPARE(parsed.platform, QStringLiteral("wayland"));
-        QVERIFY(parsed.displayNamed);
-        QCOMPARE(parsed.platformPluginPath, QStringLiteral("/opt/qt"));
-        const CommandLine plain = parseCommandLine({"quillomat"});
-        QVERIFY(plain.platform.isEmpty());
-        QVERIFY(!plain.displayNamed);
-    }
-
     void helpAndVersion()
     {
         QCOMPARE(versionText(), QStringLiteral("quillomat 223.12.0002\n"));
@@ -81,46 +80,40 @@ private slots:
         }
     }
 
-    void display_data()
+    // Qt's own warnings before its fatal message, as Qt 6.4 writes them.
+    void noDisplay_data()
     {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("variable");
-        QTest::addColumn<QString>("defaults");
-        QTest::addColumn<bool>("xDisplay");
-        QTest::addColumn<bool>("waylandPlugin");
-        QTest::addColumn<QString>("problem");
-        const QString noDisplay
-            = QStringLiteral("quillomat: no display to open the window on (DISPLAY is not set)");
-        const QString noPlugin
-            = QStringLiteral("quillomat: no display to open the window on: Qt's Wayland plugin "
-                             "is missing (install the package qt6-wayland)");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<QString>("line");
+        const QString noWayland = QStringLiteral("Could not find the Qt platform plugin \"wayland\" in \"\"");
+        const QString noPlugin = QStringLiteral("quillomat: no display to open the window on: Qt's Wayland "
+                                                "plugin is missing (install the package qt6-wayland)");
         // clang-format off
-        QTest::newRow("X11 session") << "" << "" << "xcb" << true << false << "";
-        QTest::newRow("nothing at all") << "" << "" << "xcb" << false << true << noDisplay;
-        QTest::newRow("Wayland session") << "" << "" << "wayland;xcb" << false << true << "";
-        QTest::newRow("Wayland only, no plugin") << "" << "" << "wayland;xcb" << false << false << noPlugin;
-        QTest::newRow("Wayland with XWayland, no plugin") << "" << "" << "wayland;xcb" << true << false << "";
-        QTest::newRow("QT_QPA_PLATFORM=xcb, no DISPLAY") << "" << "xcb" << "wayland;xcb" << false << true << noDisplay;
-        QTest::newRow("QT_QPA_PLATFORM=offscreen") << "" << "offscreen" << "xcb" << false << false << "";
-        QTest::newRow("QT_QPA_PLATFORM with arguments") << "" << "wayland-egl:x" << "xcb" << true << false << noPlugin;
-        QTest::newRow("-platform beats the environment") << "offscreen" << "xcb" << "xcb" << false << false << "";
-        QTest::newRow("-platform xcb without DISPLAY") << "xcb" << "offscreen" << "xcb" << false << false << noDisplay;
-        QTest::newRow("a list, one usable") << "" << "wayland;offscreen" << "xcb" << false << false << "";
-        QTest::newRow("Windows: nothing to check") << "" << "" << "" << false << false << "";
+        QTest::newRow("no DISPLAY") << QStringList{"could not connect to display "}
+            << "quillomat: no display to open the window on (DISPLAY is not set)";
+        QTest::newRow("a display nobody serves") << QStringList{"could not connect to display :5"}
+            << "quillomat: no display to open the window on (could not connect to display :5)";
+        QTest::newRow("Wayland session, no plugin, no DISPLAY")
+            << QStringList{noWayland, "could not connect to display "} << noPlugin;
+        QTest::newRow("QT_QPA_PLATFORM=wayland-egl, no plugin")
+            << QStringList{R"(Could not find the Qt platform plugin "wayland-egl" in "")"} << noPlugin;
+        QTest::newRow("no plugin, but an X display nobody serves")
+            << QStringList{noWayland, "could not connect to display :5"}
+            << "quillomat: no display to open the window on (could not connect to display :5)";
+        QTest::newRow("a platform that does not exist")
+            << QStringList{R"(Could not find the Qt platform plugin "nowhere" in "")"}
+            << R"(quillomat: no display to open the window on (Could not find the Qt platform plugin "nowhere" in ""))";
+        QTest::newRow("no warning: Qt's own first line") << QStringList{"  "}
+            << "quillomat: no display to open the window on (This application failed to start because no "
+               "Qt platform plugin could be initialized. Reinstalling the application may fix this problem.)";
         // clang-format on
     }
 
-    void display()
+    void noDisplay()
     {
-        QFETCH(QString, option);
-        QFETCH(QString, variable);
-        QFETCH(QString, defaults);
-        QFETCH(bool, xDisplay);
-        QFETCH(bool, waylandPlugin);
-        QFETCH(QString, problem);
-        const std::optional<QString> found
-            = displayProblem({option, variable, defaults, xDisplay, waylandPlugin});
-        QCOMPARE(found.value_or(QString()), problem);
+        QFETCH(QStringList, warnings);
+        QFETCH(QString, line);
+        QCOMPARE(noDisplayLine(warnings, QString::fromLatin1(kQtFatal)), line);
     }
 };
 

@@ -30,7 +30,7 @@ using Generator = std::function<double(std::mt19937_64&)>;
 double randomBitPattern(std::mt19937_64& random)
 {
     for (;;) {
-        const double value = std::bit_cast<double>(random());
+        const auto value = std::bit_cast<double>(random());
         if (std::isfinite(value)) {
             return value;
         }

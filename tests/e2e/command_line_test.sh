@@ -56,16 +56,30 @@ expect "-h" 0 "$help" "" -- -h
 grep -q "^Usage: quillomat" <<<"$help" || fail "--help does not begin with the usage: $help"
 grep -q "no arguments" <<<"$help" || fail "--help does not say the program takes no arguments: $help"
 
-expect "unknown option" 2 "" "quillomat: unknown option '--frobnicate'; see quillomat --help" -- --frobnicate
+# What Qt leaves of the command line is refused, before any window shows. Qt reads the command line
+# as it opens its platform, so these cases have one (offscreen).
+expect "unknown option" 2 "" "quillomat: unknown option '--frobnicate'; see quillomat --help" \
+    QT_QPA_PLATFORM=offscreen -- --frobnicate
 expect "an argument" 2 "" \
     "quillomat: unexpected argument 'some-unknown-argument' (the program takes none); see quillomat --help" \
-    -- some-unknown-argument
+    QT_QPA_PLATFORM=offscreen -- some-unknown-argument
+expect "an unknown option after Qt's options" 2 "" "quillomat: unknown option '-frobnicate'; see quillomat --help" \
+    -- -platform offscreen -style Fusion -reverse -frobnicate
+expect "Qt takes its options after -- too" 2 "" \
+    "quillomat: unexpected argument 'stray' (the program takes none); see quillomat --help" \
+    -- -platform offscreen -- -style Fusion stray
 
 expect "no display" 1 "" "$no_display" --
 expect "QT_QPA_PLATFORM=xcb without DISPLAY" 1 "" "$no_display" QT_QPA_PLATFORM=xcb --
 # Qt itself finds that it cannot go on: one line still, and no core dump.
 expect "a display nobody serves" 1 "" \
     "quillomat: no display to open the window on (could not connect to display :4242)" DISPLAY=:4242 --
+# In a Wayland session without Qt's Wayland plugin (and without XWayland) the line names the package.
+if ! dpkg -s qt6-wayland >/dev/null 2>&1; then
+    expect "a Wayland session without the plugin" 1 "" \
+        "quillomat: no display to open the window on: Qt's Wayland plugin is missing (install the package qt6-wayland)" \
+        XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 --
+fi
 expect "a platform that does not exist" 1 "" \
     "quillomat: no display to open the window on (Could not find the Qt platform plugin \"nowhere\" in \"\")" \
     -- -platform nowhere

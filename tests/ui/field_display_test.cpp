@@ -343,7 +343,7 @@ private slots:
         focusElsewhere();
         for (const FieldId field : {FieldId::Text2, FieldId::Text3, FieldId::Text4, FieldId::Text62,
                  FieldId::Text67, FieldId::Text33}) {
-            qInfo("%s holds \"%s\" and shows \"%s\"", qPrintable(nameOf(field)),
+            qInfo(R"(%s holds "%s" and shows "%s")", qPrintable(nameOf(field)),
                 qPrintable(output(field)->text()), qPrintable(output(field)->shownText()));
         }
         QCOMPARE(output(FieldId::Text2)->text(), QStringLiteral(" 100000000"));

@@ -239,9 +239,9 @@ class Form1LayoutTest : public QObject {
 private:
     std::unique_ptr<Form1> m_window;
 
-    QWidget& central() const { return *m_window->centralWidget(); }
+    [[nodiscard]] QWidget& central() const { return *m_window->centralWidget(); }
 
-    template <typename Widget> Widget* only(const QString& name) const
+    template <typename Widget> [[nodiscard]] Widget* only(const QString& name) const
     {
         const QList<QObject*> named = m_window->findChildren<QObject*>(name);
         if (named.size() != 1) {
@@ -251,7 +251,7 @@ private:
         return qobject_cast<Widget*>(named.front());
     }
 
-    QRect inCentral(const QWidget& widget) const
+    [[nodiscard]] QRect inCentral(const QWidget& widget) const
     {
         return {widget.mapTo(&central(), QPoint(0, 0)), widget.size()};
     }
@@ -838,7 +838,7 @@ private slots:
                  << "CmdExit"
                  << "Image3";
 
-        QWidget* first = only<QWidget>(expected.front());
+        auto* first = only<QWidget>(expected.front());
         first->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), first);
         QStringList visited{first->objectName()};

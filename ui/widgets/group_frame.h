@@ -15,8 +15,6 @@ class GroupFrame : public QGroupBox {
 public:
     GroupFrame(const QString& caption, const QColor& captionColor, QWidget* parent = nullptr);
 
-    [[nodiscard]] QColor captionColor() const { return m_captionColor; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -10,9 +10,7 @@ class RoundedOutline : public QWidget {
     Q_OBJECT
 
 public:
-    RoundedOutline(const QColor& color, QWidget* parent = nullptr);
-
-    [[nodiscard]] QColor color() const { return m_color; }
+    explicit RoundedOutline(const QColor& color, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
