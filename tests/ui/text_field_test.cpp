@@ -211,7 +211,7 @@ private slots:
         const QList<Place> neighbours = placesBesides(*m_window, target);
 
         QWidget* next = target->nextInFocusChain();
-        while (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)) {
+        while (!next->isVisible() || !next->isEnabled() || (next->focusPolicy() & Qt::TabFocus) == 0) {
             next = next->nextInFocusChain();
         }
         const QRect restOnScreen(target->mapToGlobal(QPoint(0, 0)), target->size());
