@@ -12,8 +12,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -25,8 +23,6 @@ namespace quillomat {
 
 namespace {
 
-// QLineEdit's own margins between its contents rectangle and its line of text.
-constexpr int kLineHorizontalMargin = 2;
 // A text typed into an output field can be any length; the tooltip quotes its start.
 constexpr qsizetype kMaxToolTipResult = 100;
 
@@ -45,24 +41,6 @@ ResultField::ResultField(QWidget* parent)
 {
     // Whatever changes the text, typing or a write, it is no longer the result a Convert wrote.
     connect(this, &QLineEdit::textChanged, this, &ResultField::forgetSource);
-}
-
-QRect ResultField::contentsArea() const
-{
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
-}
-
-QRect ResultField::lineArea() const
-{
-    const QRect contents = contentsArea();
-    const QFontMetrics metrics = fontMetrics();
-    // As QLineEdit centres its line: the font's height, or the text's where that is taller.
-    const int lineHeight = std::max(metrics.height(), metrics.boundingRect(text()).height());
-    const int top = contents.y() + (contents.height() - lineHeight + 1) / 2;
-    return {
-        contents.x() + kLineHorizontalMargin, top, contents.width() - 2 * kLineHorizontalMargin, lineHeight};
 }
 
 QString ResultField::shownText() const
@@ -250,11 +228,8 @@ void ResultField::paintEvent(QPaintEvent* event)
     // The frame and background as QLineEdit draws them, then the shortened form where its text
     // would stand: at the line's left, on the font's baseline.
     QPainter painter(this);
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    drawPanel(painter);
     const QRect line = lineArea();
-    painter.setClipRect(contentsArea());
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QPointF(line.left(), line.top() + QFontMetricsF(font(), this).ascent()), shown);
 }

@@ -55,9 +55,6 @@ private:
         QString inputUnit;
     };
 
-    // Where QLineEdit lays out its line of text, in logical pixels.
-    [[nodiscard]] QRect contentsArea() const;
-    [[nodiscard]] QRect lineArea() const;
     [[nodiscard]] bool isShortened() const { return shownText() != text(); }
     [[nodiscard]] bool isWholeSelected() const;
 

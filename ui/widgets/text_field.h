@@ -12,6 +12,8 @@
 
 #include "ui/widgets/long_line_view.h"
 
+class QPainter;
+
 namespace quillomat {
 
 class TextField : public QLineEdit {
@@ -55,14 +57,14 @@ protected:
     // Where QLineEdit draws: inside its frame, and its line of text there, in logical pixels.
     [[nodiscard]] QRect contentsArea() const;
     [[nodiscard]] QRect lineArea() const;
+    // The frame and background as QLineEdit draws them; then clips to the contents.
+    void drawPanel(QPainter& painter) const;
 
 private:
     // The widget the field grows in: the window's client area, the window's central widget.
     [[nodiscard]] QWidget* clientArea() const;
     // The width that shows the whole text with room for the cursor, measured no further than cap.
     [[nodiscard]] int wholeTextWidth(int cap) const;
-    // The frame and background as QLineEdit draws them; then clips to the contents.
-    void drawPanel(QPainter& painter) const;
     // Whether the text at rest runs past the field's right edge.
     [[nodiscard]] bool isCutAtRest() const;
     // While editing a text too long to measure whole, the field draws and hit-tests its visible
