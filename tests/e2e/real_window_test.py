@@ -384,6 +384,15 @@ class Calculator:
                 longest = max(longest, run)
         return longest
 
+    def field_background(self, command, field, scratch):
+        """The commonest colour inside a field's frame."""
+        x, y = self.field_point(command, field)
+        width, height = round(pixels(FIELD_SIZE[0])) - 8, round(pixels(FIELD_SIZE[1])) - 8
+        path = os.path.join(scratch, "field-background.ppm")
+        self.desktop.screenshot(path, width, height, round(x - width / 2), round(y - height / 2))
+        _, _, image = read_ppm(path)
+        return Counter(image).most_common(1)[0][0]
+
     def focused_whole_result(self, out_dir, scratch, failures):
         name, command, text, field, want = FOCUSED_WHOLE_RESULT
         self.convert(name, command, text, {field: want}, failures)
@@ -539,13 +548,17 @@ def launcher_mismatches(desktop, window, desktop_entry):
 class Platform:
     """How the program is started on one platform, and what that changes for the test."""
 
-    def __init__(self, name, start_seconds, environment, x_focus_on_window, sees_window_destroyed):
+    def __init__(self, name, start_seconds, environment, x_focus_on_window, sees_window_destroyed,
+                 field_background):
         self.name = name
         self.start_seconds = start_seconds  # until the window first shows
         self.environment = environment  # (x_env, scratch, locale) -> the program's environment
         self.x_focus_on_window = x_focus_on_window  # the X input focus names the active window
         # The program learns that another program destroyed its window's X window.
         self.sees_window_destroyed = sees_window_destroyed
+        # The "3D light" an output field is filled with: the light desktop's own, Fusion's on Linux,
+        # the Windows system colour under Wine, as the program showed before it fixed its palette.
+        self.field_background = field_background
 
 
 def linux_environment(x_env, scratch, locale):
@@ -587,12 +600,13 @@ def wine_environment(x_env, scratch, locale):
     return env
 
 
-LINUX = Platform("Linux", WAIT_SECONDS, linux_environment, x_focus_on_window=True, sees_window_destroyed=True)
+LINUX = Platform("Linux", WAIT_SECONDS, linux_environment, x_focus_on_window=True, sees_window_destroyed=True,
+                 field_background=(202, 202, 202))
 # On Windows no other program can destroy a window (DestroyWindow works only in the window's own
 # thread), so there is nothing to see; under Wine, the X window goes but the Windows window it
 # draws stays, as far as the program can tell.
 WINDOWS = Platform("Windows under Wine", 4 * WAIT_SECONDS, wine_environment, x_focus_on_window=False,
-                   sees_window_destroyed=False)
+                   sees_window_destroyed=False, field_background=(227, 227, 227))
 
 
 def drive(command, platform, out_dir, scratch, x_env, desktop_entry=None, session=None, locale="C.UTF-8",
@@ -663,6 +677,10 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
 
     for name, command, text, expected in LEFT_COLUMN_CASES:
         calculator.convert(name, command, text, expected, failures)
+    background = calculator.field_background(EMPTY_ROW, "Text20", scratch)
+    if background != platform.field_background:
+        failures.append(f"an output field is filled with {background}, expected the light desktop's "
+                        f"3D light {platform.field_background}")
     desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-start-size.png"))
 
     # Widen the window to show the right-hand groups; nothing moves.
@@ -842,7 +860,7 @@ def dark_theme_session(desktop, process, platform, out_dir, scratch):
 def dark_theme_start(start_command, platform, out_dir, scratch, x_env):
     dark = Platform(f"{platform.name} under a dark theme", platform.start_seconds,
                     dark_theme_environment(platform, start_command[0]), platform.x_focus_on_window,
-                    platform.sees_window_destroyed)
+                    platform.sees_window_destroyed, platform.field_background)
     try:
         return drive(start_command, dark, out_dir, scratch, x_env, session=dark_theme_session, tag="e2e-dark")
     except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:

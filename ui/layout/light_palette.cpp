@@ -1,9 +1,13 @@
-// The light palette, made as Qt makes Fusion's on a light desktop.
+// The light palette: on Windows the colours of a light Windows desktop, elsewhere Fusion's on a
+// light desktop, so that a light desktop looks exactly as it would without it.
 #include "ui/layout/light_palette.h"
 
 namespace quillomat {
 
-QPalette lightPalette()
+namespace {
+
+// Qt's Fusion palette on a light desktop, made as Qt makes it.
+[[maybe_unused]] QPalette fusionLightPalette()
 {
     const QColor windowText(Qt::black);
     const QColor background(239, 239, 239);
@@ -31,6 +35,40 @@ QPalette lightPalette()
     palette.setBrush(QPalette::Disabled, QPalette::Shadow, dark.darker(135).lighter(150));
     palette.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
     return palette;
+}
+
+// The system colours of a light Windows 10 or 11 desktop, in the roles Qt's Windows platform gives
+// them: "3D light" (COLOR_3DLIGHT) is Midlight, the button face (COLOR_BTNFACE) Button and Window.
+[[maybe_unused]] QPalette windowsLightPalette()
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor buttonFace(240, 240, 240);
+    const QColor buttonShadow(160, 160, 160);
+    const QColor grayText(109, 109, 109);
+
+    // Window text, button and window, light, dark, mid, text, base.
+    QPalette palette(black, buttonFace, white, buttonShadow, buttonFace.darker(150), black, white);
+    palette.setBrush(QPalette::Window, buttonFace);
+    palette.setBrush(QPalette::Midlight, QColor(227, 227, 227));
+    palette.setBrush(QPalette::Shadow, QColor(105, 105, 105));
+    palette.setBrush(QPalette::Highlight, QColor(0, 120, 215));
+    palette.setBrush(QPalette::HighlightedText, white);
+    palette.setBrush(QPalette::Disabled, QPalette::Text, grayText);
+    palette.setBrush(QPalette::Disabled, QPalette::WindowText, grayText);
+    palette.setBrush(QPalette::Disabled, QPalette::ButtonText, grayText);
+    return palette;
+}
+
+} // namespace
+
+QPalette lightPalette()
+{
+#ifdef Q_OS_WIN
+    return windowsLightPalette();
+#else
+    return fusionLightPalette();
+#endif
 }
 
 QColor lightColor(QPalette::ColorRole role)
