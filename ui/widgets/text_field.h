@@ -4,6 +4,8 @@
 // the text goes on. With focus it shows its whole text: it grows to the right over its neighbours,
 // drawn above them, or to the left where the window's client area ends, up to that area's width;
 // only beyond it does it scroll. When focus leaves it goes back to its place, size and stacking.
+// text_field.cpp holds the growing and the way back, text_field_drawing.cpp the drawing and the
+// hit-testing of a long line, text_field_edits.cpp the long edits and the refused ones.
 #pragma once
 
 #include <QLineEdit>
