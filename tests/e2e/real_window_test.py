@@ -384,14 +384,17 @@ class Calculator:
                 longest = max(longest, run)
         return longest
 
-    def field_background(self, command, field, scratch):
-        """The commonest colour inside a field's frame."""
+    def field_inside(self, command, field, scratch):
+        """The pixels inside a field's frame, as (r, g, b) tuples."""
         x, y = self.field_point(command, field)
         width, height = round(pixels(FIELD_SIZE[0])) - 8, round(pixels(FIELD_SIZE[1])) - 8
-        path = os.path.join(scratch, "field-background.ppm")
+        path = os.path.join(scratch, "field-inside.ppm")
         self.desktop.screenshot(path, width, height, round(x - width / 2), round(y - height / 2))
-        _, _, image = read_ppm(path)
-        return Counter(image).most_common(1)[0][0]
+        return read_ppm(path)[2]
+
+    def field_background(self, command, field, scratch):
+        """The commonest colour inside a field's frame."""
+        return Counter(self.field_inside(command, field, scratch)).most_common(1)[0][0]
 
     def focused_whole_result(self, out_dir, scratch, failures):
         name, command, text, field, want = FOCUSED_WHOLE_RESULT
@@ -484,11 +487,7 @@ def check_earlier_results(calculator, out_dir, scratch, failures):
     reads (4.5:1 or more against the field); the input set back to 10, it is drawn as before."""
     def darkest_ink():
         """The darkest pixel inside the cu.m field's frame, and the field's background."""
-        x, y = calculator.field_point("CmdBBL", "Text46")
-        width, height = round(pixels(FIELD_SIZE[0])) - 8, round(pixels(FIELD_SIZE[1])) - 8
-        path = os.path.join(scratch, "cu-m-field.ppm")
-        calculator.desktop.screenshot(path, width, height, round(x - width / 2), round(y - height / 2))
-        _, _, image = read_ppm(path)
+        image = calculator.field_inside("CmdBBL", "Text46", scratch)
         return min(image, key=sum), Counter(image).most_common(1)[0][0]
 
     def weaker_ink():
