@@ -353,6 +353,7 @@ private slots:
         QTest::newRow("exponent form") << " 1.19826E-10" << "keys" << "1.19826E-10" << " 1.19826E-10";
         QTest::newRow("a part") << " 1.59" << "part" << " 1." << " 1.59";
         QTest::newRow("cut whole") << " 1.59" << "cut" << "1.59" << "";
+        QTest::newRow("context menu Cut") << " 1.59" << "menu Cut" << "1.59" << "";
         QTest::newRow("typed text") << " my note" << "keys" << " my note" << " my note";
         // clang-format on
     }
@@ -379,17 +380,20 @@ private slots:
             QTest::keyClick(field, Qt::Key_Insert, Qt::ControlModifier);
         } else if (how == QLatin1String("cut")) {
             QTest::keySequence(field, QKeySequence::Cut);
-        } else if (how == QLatin1String("menu")) {
+        } else if (how.startsWith(QLatin1String("menu"))) {
             QContextMenuEvent event(QContextMenuEvent::Keyboard, field->rect().center(),
                 field->mapToGlobal(field->rect().center()));
             QApplication::sendEvent(field, &event);
             QMenu* menu = nullptr;
             QTRY_VERIFY((menu = field->findChild<QMenu*>()) != nullptr && menu->isVisible());
             const QList<QAction*> actions = menu->actions();
-            const auto copy = std::find_if(actions.begin(), actions.end(),
-                [](QAction* action) { return action->text().startsWith(QLatin1String("&Copy")); });
-            QVERIFY(copy != actions.end());
-            (*copy)->trigger();
+            // "menu" takes the menu's Copy, "menu Cut" its Cut.
+            const QString caption
+                = how == QLatin1String("menu") ? QStringLiteral("&Copy") : QStringLiteral("Cu&t");
+            const auto item = std::find_if(actions.begin(), actions.end(),
+                [&caption](QAction* action) { return action->text().startsWith(caption); });
+            QVERIFY(item != actions.end());
+            (*item)->trigger();
             menu->close();
         } else {
             QTest::keySequence(field, QKeySequence::Copy);

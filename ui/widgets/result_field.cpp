@@ -4,13 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include <QAction>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QTextDocument>
 #include <QToolTip>
@@ -25,14 +22,6 @@ namespace {
 
 // A text typed into an output field can be any length; the tooltip quotes its start.
 constexpr qsizetype kMaxToolTipResult = 100;
-
-// Disconnects action from field's slot, and says whether it was connected to it. Qt 6.4 connects
-// the context menu's items by name; other versions may connect them by pointer.
-template <typename Slot> bool takeOver(QAction& action, QLineEdit& field, const char* slotName, Slot slot)
-{
-    return QObject::disconnect(&action, SIGNAL(triggered()), &field, slotName)
-        || QObject::disconnect(&action, &QAction::triggered, &field, slot);
-}
 
 } // namespace
 
@@ -152,58 +141,15 @@ bool ResultField::isWholeSelected() const
     return hasSelectedText() && selectionStart() == 0 && selectionLength() == text().size();
 }
 
-void ResultField::copyResult() const
+void ResultField::copySelection()
 {
     if (!isWholeSelected()) {
-        copy();
+        TextField::copySelection();
         return;
     }
     const QByteArray utf8 = text().toUtf8();
     QGuiApplication::clipboard()->setText(
         toQString(withoutSignBlank(std::string_view(utf8.constData(), utf8.size()))));
-}
-
-void ResultField::cutResult()
-{
-    if (!isWholeSelected() || isReadOnly()) {
-        cut();
-        return;
-    }
-    copyResult();
-    del();
-}
-
-void ResultField::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Copy)) {
-        copyResult();
-        event->accept();
-        return;
-    }
-    if (event->matches(QKeySequence::Cut)) {
-        cutResult();
-        event->accept();
-        return;
-    }
-    TextField::keyPressEvent(event);
-}
-
-void ResultField::childEvent(QChildEvent* event)
-{
-    TextField::childEvent(event);
-    // The context menu that QLineEdit makes is this field's child, its items in place by the time it
-    // is polished to be shown: its Copy and Cut copy the whole result as the keys do.
-    auto* menu = event->type() == QEvent::ChildPolished ? qobject_cast<QMenu*>(event->child()) : nullptr;
-    if (menu == nullptr) {
-        return;
-    }
-    for (QAction* action : menu->actions()) {
-        if (takeOver(*action, *this, SLOT(copy()), &QLineEdit::copy)) {
-            connect(action, &QAction::triggered, this, &ResultField::copyResult);
-        } else if (takeOver(*action, *this, SLOT(cut()), &QLineEdit::cut)) {
-            connect(action, &QAction::triggered, this, &ResultField::cutResult);
-        }
-    }
 }
 
 bool ResultField::event(QEvent* event)

@@ -45,8 +45,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void childEvent(QChildEvent* event) override;
+    // A whole result is copied without the sign's blank, "1.59"; a part as it stands.
+    void copySelection() override;
 
 private:
     struct Source {
@@ -58,8 +58,6 @@ private:
     [[nodiscard]] bool isShortened() const { return shownText() != text(); }
     [[nodiscard]] bool isWholeSelected() const;
 
-    void copyResult() const;
-    void cutResult();
     void forgetSource();
     void showWhetherEarlier();
     void setDimmed(bool dimmed);

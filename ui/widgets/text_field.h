@@ -56,6 +56,10 @@ protected:
     // Between gaining focus and losing it for anything but its own context menu.
     [[nodiscard]] bool isEditing() const { return m_editing; }
 
+    // What Copy (the keys, the context menu, and Cut before it deletes) puts on the clipboard: the
+    // selection, as QLineEdit copies it.
+    virtual void copySelection();
+
     // Where QLineEdit draws: inside its frame, and its line of text there, in logical pixels.
     [[nodiscard]] QRect contentsArea() const;
     [[nodiscard]] QRect lineArea() const;

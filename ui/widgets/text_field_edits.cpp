@@ -46,6 +46,17 @@ void TextField::textHasChanged()
 
 void TextField::keyPressEvent(QKeyEvent* event)
 {
+    // Copy and Cut as the context menu's items do them.
+    if (event->matches(QKeySequence::Copy) || (isReadOnly() && event->matches(QKeySequence::Cut))) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        cutSelection();
+        event->accept();
+        return;
+    }
     if (!isReadOnly() && replacesLong(*event)) {
         event->accept();
         return;
@@ -61,10 +72,6 @@ bool TextField::replacesLong(const QKeyEvent& event)
     if (!hasSelectedText() || selectionLength() <= kUndoableEditLength) {
         return false;
     }
-    if (event.matches(QKeySequence::Cut)) {
-        copy();
-        return replaceLong({});
-    }
     if (event.matches(QKeySequence::Delete) || event.key() == Qt::Key_Backspace) {
         return replaceLong({});
     }
@@ -74,7 +81,8 @@ bool TextField::replacesLong(const QKeyEvent& event)
 
 void TextField::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The menu's editing items, as the keyboard's: a long edit replaces the text whole.
+    // The menu's editing items, as the keyboard's: a copy is the field's own, a long edit replaces
+    // the text whole.
     struct EditItem {
         QString caption;
         void (TextField::*edit)();
@@ -82,6 +90,7 @@ void TextField::contextMenuEvent(QContextMenuEvent* event)
     const EditItem items[] = {
         {QLineEdit::tr("&Paste"), &TextField::pasteClipboard},
         {QLineEdit::tr("Cu&t"), &TextField::cutSelection},
+        {QLineEdit::tr("&Copy"), &TextField::copySelection},
         {QLineEdit::tr("Delete"), &TextField::deleteSelection},
     };
     QMenu* menu = createStandardContextMenu();
@@ -104,10 +113,15 @@ void TextField::pasteClipboard()
     }
 }
 
+void TextField::copySelection()
+{
+    copy();
+}
+
 void TextField::cutSelection()
 {
     if (hasSelectedText()) {
-        copy();
+        copySelection();
         deleteSelection();
     }
 }
