@@ -5,7 +5,7 @@
 #include "core/conversions.h"
 #include "tests/expected_texts.h"
 #include "ui/commands/error_messages.h"
-#include "ui/commands/visible_text.h"
+#include "ui/text/visible_text.h"
 
 using namespace quillomat;
 

@@ -5,9 +5,9 @@
 
 #include <QStringDecoder>
 
-#include "ui/commands/drawn_characters.h"
-#include "ui/commands/visible_text.h"
 #include "ui/qt_text.h"
+#include "ui/text/drawn_characters.h"
+#include "ui/text/visible_text.h"
 
 namespace quillomat {
 

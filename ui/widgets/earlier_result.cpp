@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/commands/drawn_characters.h"
-#include "ui/commands/visible_text.h"
+#include "ui/text/drawn_characters.h"
+#include "ui/text/visible_text.h"
 
 namespace quillomat {
 

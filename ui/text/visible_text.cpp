@@ -1,4 +1,4 @@
-#include "ui/commands/visible_text.h"
+#include "ui/text/visible_text.h"
 
 #include <algorithm>
 #include <array>

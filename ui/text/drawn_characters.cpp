@@ -1,4 +1,4 @@
-#include "ui/commands/drawn_characters.h"
+#include "ui/text/drawn_characters.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
