@@ -46,6 +46,9 @@ std::span<const ConversionRow> conversionTable();
 // The row whose Convert button is named command; throws std::out_of_range for any other name.
 const ConversionRow& rowForCommand(std::string_view command);
 
+// The row's output that writes into field; nullptr where field is none of the row's outputs.
+const ConversionOutput* outputForField(const ConversionRow& row, FieldId field);
+
 // One output's value for an input value; throws ConversionError 6, carrying output.field, when it
 // is not finite.
 double convertValue(const ConversionOutput& output, double input);

@@ -18,6 +18,16 @@ const ConversionRow& rowForCommand(std::string_view command)
     throw std::out_of_range("no conversion row for command " + std::string(command));
 }
 
+const ConversionOutput* outputForField(const ConversionRow& row, FieldId field)
+{
+    for (const ConversionOutput& output : row.outputs()) {
+        if (output.field == field) {
+            return &output;
+        }
+    }
+    return nullptr;
+}
+
 double convertValue(const ConversionOutput& output, double input)
 {
     const double result
