@@ -46,12 +46,17 @@ std::span<const ConversionRow> conversionTable();
 // The row whose Convert button is named command; throws std::out_of_range for any other name.
 const ConversionRow& rowForCommand(std::string_view command);
 
-// One output's value for an input value; throws ConversionError 6 when it is not finite.
+// The row's output that writes into field; nullptr where field is none of the row's outputs.
+const ConversionOutput* outputForField(const ConversionRow& row, FieldId field);
+
+// One output's value for an input value; throws ConversionError 6, carrying output.field, when it
+// is not finite.
 double convertValue(const ConversionOutput& output, double input);
 
-// Reads the row's input, computes every output, then writes them all: on a ConversionError
-// nothing is written, so a row never shows new results beside stale ones.
-void runConversion(const ConversionRow& row, FieldStore& fields, const NumberConventions& conventions);
+// Reads the row's input, computes every output, then writes them all, and returns the number read:
+// on a ConversionError nothing is written, so a row never shows new results beside stale ones.
+// An overflow in an output carries that output's field; one in reading the input carries none.
+double runConversion(const ConversionRow& row, FieldStore& fields, const NumberConventions& conventions);
 
 // Writes "" into Text1 .. Text71, in that order.
 void resetFields(FieldStore& fields);

@@ -18,28 +18,41 @@ const ConversionRow& rowForCommand(std::string_view command)
     throw std::out_of_range("no conversion row for command " + std::string(command));
 }
 
+const ConversionOutput* outputForField(const ConversionRow& row, FieldId field)
+{
+    for (const ConversionOutput& output : row.outputs()) {
+        if (output.field == field) {
+            return &output;
+        }
+    }
+    return nullptr;
+}
+
 double convertValue(const ConversionOutput& output, double input)
 {
     const double result
-        = applyFactor(input - output.inputOffset, output.operation, output.factor) + output.outputOffset;
+        = applyFactor(input - output.inputOffset, output.operation, output.factor, output.field)
+        + output.outputOffset;
     if (!std::isfinite(result)) {
-        throw ConversionError(ConversionError::Overflow);
+        throw ConversionError(ConversionError::Overflow, output.field);
     }
     return result;
 }
 
-void runConversion(const ConversionRow& row, FieldStore& fields, const NumberConventions& conventions)
+double runConversion(const ConversionRow& row, FieldStore& fields, const NumberConventions& conventions)
 {
     std::array<std::string, ConversionRow::kMaxOutputs> texts;
+    double input = 0.0;
     const auto outputs = row.outputs();
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         // The input is read anew for every output, as each output is its own conversion.
-        const double input = readInputNumber(fields.read(row.input), conventions);
+        input = readInputNumber(fields.read(row.input), conventions);
         texts.at(i) = formatDisplayNumber(convertValue(outputs[i], input));
     }
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         fields.write(outputs[i].field, texts.at(i));
     }
+    return input;
 }
 
 void resetFields(FieldStore& fields)

@@ -469,4 +469,9 @@ double readInputNumber(std::string_view text, const NumberConventions& conventio
     return value;
 }
 
+bool holdsOnlyBlanks(std::string_view text)
+{
+    return trimBlanks(text).empty();
+}
+
 } // namespace quillomat

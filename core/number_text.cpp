@@ -21,18 +21,19 @@ std::string describe(int number)
 
 } // namespace
 
-ConversionError::ConversionError(int number)
+ConversionError::ConversionError(int number, std::optional<FieldId> field)
     : std::runtime_error("Error " + std::to_string(number) + ": " + describe(number))
     , m_number(number)
     , m_description(describe(number))
+    , m_field(field)
 {
 }
 
-double applyFactor(double value, Operation operation, double factor)
+double applyFactor(double value, Operation operation, double factor, std::optional<FieldId> output)
 {
     const double result = operation == Operation::Multiply ? value * factor : value / factor;
     if (!std::isfinite(result)) {
-        throw ConversionError(ConversionError::Overflow);
+        throw ConversionError(ConversionError::Overflow, output);
     }
     return result;
 }

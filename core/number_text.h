@@ -2,9 +2,12 @@
 // number_reading.cpp, writing in display_format.cpp, the factor and the errors in number_text.cpp.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "core/field_store.h"
 
 namespace quillomat {
 
@@ -28,20 +31,25 @@ struct NumberConventions {
     std::string exponentSymbol{};
 };
 
-// A failed conversion: 13 (type mismatch) or 6 (overflow).
+// A failed conversion: 13 (type mismatch) or 6 (overflow). An overflow in computing an output
+// carries the output's field, so that the message can name it; reading the input ("1e309")
+// carries none.
 class ConversionError : public std::runtime_error {
 public:
     static constexpr int TypeMismatch = 13;
     static constexpr int Overflow = 6;
 
-    explicit ConversionError(int number);
+    explicit ConversionError(int number, std::optional<FieldId> field = std::nullopt);
 
     [[nodiscard]] int number() const noexcept { return m_number; }
     [[nodiscard]] const std::string& description() const noexcept { return m_description; }
+    // The output whose result is beyond a double; empty for an error in reading the input.
+    [[nodiscard]] std::optional<FieldId> field() const noexcept { return m_field; }
 
 private:
     int m_number;
     std::string m_description;
+    std::optional<FieldId> m_field;
 };
 
 // Reads the whole text as one number under the given conventions. Throws ConversionError 13 when the
@@ -55,10 +63,17 @@ private:
 // the number's digits. The exponent's sign is ASCII or the locale's own, as for the number.
 double readInputNumber(std::string_view text, const NumberConventions& conventions);
 
+// Whether text holds nothing but the blanks that readInputNumber takes around a number (space,
+// tab, CR, LF, U+00A0, U+202F), or nothing at all: what a person calls an empty field. Any other
+// character, U+2028 or U+3000 among them, is something typed.
+bool holdsOnlyBlanks(std::string_view text);
+
 enum class Operation { Multiply, Divide };
 
-// value x factor or value / factor; throws ConversionError 6 when the result is not finite.
-double applyFactor(double value, Operation operation, double factor);
+// value x factor or value / factor; throws ConversionError 6, carrying output, when the result is
+// not finite.
+double applyFactor(
+    double value, Operation operation, double factor, std::optional<FieldId> output = std::nullopt);
 
 // The display form: a blank or "-", then at most 15 significant digits with "." as the point,
 // in exponent form ("1E+15", "1E-05") outside 1E-4 .. 1E+15.

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include "ui/commands/command_bindings.h"
+#include "ui/commands/converted_inputs.h"
 #include "ui/layout/accessibility.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/light_palette.h"
@@ -96,7 +97,8 @@ Form1::Form1(FormServices services, QWidget* parent)
     new CentralHeightKeeper(*this, menuBarHeight);
 
     // The buttons, menu items and share picture act on click only; nothing else is connected.
-    bindCommands(*this, *this, m_services);
+    auto* converted = new ConvertedInputs(m_fields, m_services.conventions, this);
+    bindCommands(*this, *this, *converted, m_services);
 }
 
 std::string Form1::read(FieldId field) const

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,63 @@ TEST_F(FieldCommands, BadInputWritesNothing)
         EXPECT_TRUE(fields.writes.empty()) << c.command << " \"" << c.text << "\"";
         EXPECT_EQ(snapshot(), before);
     }
+}
+
+struct OverflowCase {
+    std::string name;
+    std::string command;
+    FieldId input;
+    std::string text;
+    std::optional<FieldId> field; // the output named; none where the input itself is too large
+};
+
+void PrintTo(const OverflowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ConversionOverflow : public testing::TestWithParam<OverflowCase> { };
+
+// An overflow names the first output, in the row's order, whose result is beyond a double, so that
+// the message can say which; one in reading the input names none. Nothing is written either way.
+TEST_P(ConversionOverflow, NamesTheOutputThatFailed)
+{
+    const OverflowCase& c = GetParam();
+    RecordingFieldStore fields;
+    fields.write(c.input, c.text);
+    fields.writes.clear();
+    try {
+        runConversion(rowForCommand(c.command), fields, NumberConventions{});
+        ADD_FAILURE() << "no overflow reported";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.number(), ConversionError::Overflow);
+        EXPECT_EQ(e.field(), c.field);
+    }
+    EXPECT_TRUE(fields.writes.empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, ConversionOverflow, testing::Values(
+    OverflowCase{"km2_1E306_at_acre_the_second",   "CmdSQKM",  Text1,  "1E306",   Text3},
+    OverflowCase{"km2_1E307_at_hectare_the_first", "CmdSQKM",  Text1,  "1E307",   Text2},
+    OverflowCase{"km2_minus_1E308_at_hectare",     "CmdSQKM",  Text1,  "-1E308",  Text2},
+    OverflowCase{"bbl_1E308_at_gal_the_last",      "CmdBBL",   Text47, "1E308",   Text48},
+    OverflowCase{"sq_cm_at_darcy",                 "CmdSQCM",  Text27, "1E301",   Text28},
+    OverflowCase{"divided_S_G_at_ppg",             "CmdSG",    Text31, "-1E308",  Text32},
+    OverflowCase{"reading_C_at_F",                 "CmdC",     Text14, "1.7E308", Text13},
+    OverflowCase{"m_at_in_the_first_of_three",     "CmdM",     Text34, "1E307",   Text35},
+    OverflowCase{"psi_input_too_large",            "CmdPSI",   Text19, "1e309",   std::nullopt},
+    OverflowCase{"cu_m_input_too_large",           "CmdCUM",   Text50, "-1e309",  std::nullopt},
+    OverflowCase{"bbl_400_digits",                 "CmdBBL",   Text47, std::string(400, '9'), std::nullopt}),
+    [](const testing::TestParamInfo<OverflowCase>& info) { return info.param.name; });
+// clang-format on
+
+TEST_F(FieldCommands, ReturnsTheNumberItRead)
+{
+    fields.write(Text47, "1e1");
+    EXPECT_EQ(runConversion(rowForCommand("CmdBBL"), fields, NumberConventions{}), 10.0);
+    fields.write(Text14, "-40");
+    EXPECT_EQ(runConversion(rowForCommand("CmdC"), fields, NumberConventions{}), -40.0);
 }
 
 TEST_F(FieldCommands, ConvertAfterResetIsATypeMismatch)

@@ -155,6 +155,7 @@ TEST_P(RejectsText, WithTheRightErrorNumber)
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.number(), c.error);
         EXPECT_EQ(e.description(), c.error == 13 ? "type mismatch" : "overflow");
+        EXPECT_FALSE(e.field().has_value()) << "an error in reading names no output";
     }
 }
 
@@ -243,6 +244,45 @@ TEST(ReadInputNumber, TinyMantissaWithHugeExponentIsNotAnOverflow)
     EXPECT_EQ(readInputNumber("0e999999", kEnUs), 0.0);
 }
 
+struct BlankCase {
+    std::string name;
+    std::string text;
+    bool blank;
+};
+
+void PrintTo(const BlankCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HoldsOnlyBlanks : public testing::TestWithParam<BlankCase> { };
+
+// Empty is what a number's own blanks leave; any other character, however blank it looks, was typed.
+TEST_P(HoldsOnlyBlanks, OnlyForTheBlanksANumberMayCarry)
+{
+    EXPECT_EQ(holdsOnlyBlanks(GetParam().text), GetParam().blank);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, HoldsOnlyBlanks, testing::Values(
+    BlankCase{"nothing",               "", true},
+    BlankCase{"space_tab",             " \t ", true},
+    BlankCase{"cr_lf",                 "\r\n", true},
+    BlankCase{"no_break_spaces",       "\u00A0\u202F", true},
+    BlankCase{"every_blank",           " \t\r\n\u00A0\u202F", true},
+    BlankCase{"line_separator",        "\u2028", false},
+    BlankCase{"paragraph_separator",   "\u2029", false},
+    BlankCase{"ideographic_space",     "\u3000", false},
+    BlankCase{"vertical_tab",          "\v", false},
+    BlankCase{"form_feed",             "\f", false},
+    BlankCase{"zero_width_space",      "\u200B", false},
+    BlankCase{"em_space",              "\u2003", false},
+    BlankCase{"byte_order_mark",       "\uFEFF", false},
+    BlankCase{"blanks_around_a_digit", " 1 ", false},
+    BlankCase{"blanks_then_vt",        " \t\v", false}),
+    [](const testing::TestParamInfo<BlankCase>& info) { return info.param.name; });
+// clang-format on
+
 TEST(ApplyFactor, MultipliesDividesAndReportsOverflow)
 {
     EXPECT_EQ(applyFactor(10, Operation::Multiply, 42), 420.0);
@@ -253,8 +293,14 @@ TEST(ApplyFactor, MultipliesDividesAndReportsOverflow)
         ADD_FAILURE() << "no overflow reported";
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.number(), ConversionError::Overflow);
+        EXPECT_FALSE(e.field().has_value());
     }
-    EXPECT_THROW(applyFactor(-1e300, Operation::Divide, 1e-10), ConversionError);
+    try {
+        applyFactor(-1e300, Operation::Divide, 1e-10, FieldId::Text32);
+        ADD_FAILURE() << "no overflow reported";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.field(), FieldId::Text32) << "the output it was computing for";
+    }
 }
 
 } // namespace

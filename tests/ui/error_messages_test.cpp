@@ -1,5 +1,7 @@
 // The message box texts for a failed conversion: number, description, and which field held what;
 // how a quote shows what was typed; the address of a link that cannot be opened.
+#include <optional>
+
 #include <QTest>
 
 #include "core/conversions.h"
@@ -8,8 +10,6 @@
 #include "ui/text/visible_text.h"
 
 using namespace quillomat;
-
-Q_DECLARE_METATYPE(quillomat::FailedStep)
 
 namespace {
 
@@ -49,56 +49,95 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("number");
-        QTest::addColumn<FailedStep>("step");
+        QTest::addColumn<int>("field"); // the Text number the error carries; 0 for none
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("text");
 
-        const auto reading = FailedStep::Reading;
-        const auto computing = FailedStep::Computing;
-        QTest::newRow("letters") << "CmdSQKM" << 13 << reading << "abc"
+        QTest::newRow("letters") << "CmdSQKM" << 13 << 0 << "abc"
                                  << "Error 13: type mismatch. \"abc\" in the km2 field is not a number.";
         // Two rows read bbl: the message says which.
         QTest::newRow("Volume bbl")
-            << "CmdBBL" << 13 << reading << "12abc"
+            << "CmdBBL" << 13 << 0 << "12abc"
             << "Error 13: type mismatch. \"12abc\" in the Volume bbl field is not a number.";
         QTest::newRow("Oil and Gas Output bbl")
-            << "CmdBBLTON" << 13 << reading << "12abc"
+            << "CmdBBLTON" << 13 << 0 << "12abc"
             << "Error 13: type mismatch. \"12abc\" in the Oil and Gas Output bbl field is not a number.";
-        QTest::newRow("empty") << "CmdGAL" << 13 << reading << ""
-                               << "Error 13: type mismatch. The gal field is empty: type a number into it.";
         QTest::newRow("empty Volume bbl")
-            << "CmdBBL" << 13 << reading << ""
+            << "CmdBBL" << 13 << 0 << ""
             << "Error 13: type mismatch. The Volume bbl field is empty: type a number into it.";
-        QTest::newRow("blanks only")
-            << "CmdGAL" << 13 << reading << " \t "
-            << "Error 13: type mismatch. The gal field is empty: type a number into it.";
         QTest::newRow("markup stays text")
-            << "CmdPPG" << 13 << reading << "<b>1</b>"
+            << "CmdPPG" << 13 << 0 << "<b>1</b>"
             << "Error 13: type mismatch. \"<b>1</b>\" in the ppg field is not a number.";
-        QTest::newRow("long input is cut") << "CmdM" << 13 << reading << QString(100, 'x')
+        QTest::newRow("long input is cut") << "CmdM" << 13 << 0 << QString(100, 'x')
                                            << "Error 13: type mismatch. \"" + QString(39, 'x') + QChar(0x2026)
                 + "\" in the m field is not a number.";
-        // The second of three outputs overflows: the message names it.
-        QTest::newRow("result too large")
-            << "CmdSQKM" << 6 << computing << "1E306" << expected::kResultOverflow;
-        QTest::newRow("input too large")
-            << "CmdPSI" << 6 << reading << "1e309" << expected::kPsiInputOverflow;
+        // The error names the output whose result is too large: acre, the second of three.
+        QTest::newRow("result too large") << "CmdSQKM" << 6 << 3 << "1E306" << expected::kResultOverflow;
+        QTest::newRow("first result too large")
+            << "CmdSQKM" << 6 << 2 << "1E307"
+            << "Error 6: overflow. The result in the hectare field, from \"1E307\" in the km2 field, is "
+               "beyond the largest number the calculator can hold.";
+        QTest::newRow("last result too large")
+            << "CmdBBL" << 6 << 48 << "1E308"
+            << "Error 6: overflow. The result in the gal field, from \"1E308\" in the Volume bbl field, is "
+               "beyond the largest number the calculator can hold.";
+        QTest::newRow("input too large") << "CmdPSI" << 6 << 0 << "1e309" << expected::kPsiInputOverflow;
+        // An error that names a field of another row names none.
+        QTest::newRow("field of another row")
+            << "CmdSQKM" << 6 << 48 << "1E306"
+            << "Error 6: overflow. The result is beyond the largest number the calculator can hold.";
     }
 
     void conversionErrorText()
     {
         QFETCH(QString, command);
         QFETCH(int, number);
-        QFETCH(FailedStep, step);
+        QFETCH(int, field);
         QFETCH(QString, input);
         QFETCH(QString, text);
         const ConversionRow& row = rowForCommand(command.toStdString());
         const std::string inputText = input.toStdString();
-        // The acre output of km2 is the one that 1E306 overflows.
-        const ConversionOutput* overflowed = step == FailedStep::Computing ? &row.outputs()[1] : nullptr;
-        QCOMPARE(quillomat::conversionErrorText(
-                     ConversionError(number), {row, step, inputText, overflowed}, kEnUs),
-            text);
+        const ConversionError error(
+            number, field == 0 ? std::nullopt : std::optional<FieldId>(fieldFromNumber(field)));
+        QCOMPARE(quillomat::conversionErrorText(error, {row, inputText}, kEnUs), text);
+    }
+
+    void emptyOnlyForTheBlanksOfANumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // how the message spells it; empty for an empty field
+
+        // clang-format off
+        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("space, tab") << " \t " << "";
+        QTest::newRow("CR LF") << "\r\n" << "";
+        QTest::newRow("no-break spaces") << "\u00A0\u202F " << "";
+        QTest::newRow("line separator") << "\u2028" << "<U+2028>";
+        QTest::newRow("paragraph separator") << "\u2029" << "<U+2029>";
+        QTest::newRow("vertical tab") << "\v" << "<U+000B>";
+        QTest::newRow("form feed") << "\f" << "<U+000C>";
+        QTest::newRow("blanks and a form feed") << " \f " << "<U+000C>";
+        QTest::newRow("zero width space") << "\u200B" << "<U+200B>";
+        QTest::newRow("ideographic space") << "\u3000" << "\u3000";
+        // clang-format on
+    }
+
+    // A field is empty for the message only where it holds nothing but the blanks a number may
+    // carry around it; any other character was typed, and the message shows it.
+    void emptyOnlyForTheBlanksOfANumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        const std::string inputText = typed.toStdString();
+        const QString text = quillomat::conversionErrorText(
+            ConversionError(ConversionError::TypeMismatch), {rowForCommand("CmdGAL"), inputText}, kEnUs);
+        if (shown.isEmpty()) {
+            QCOMPARE(text, QString::fromUtf8(expected::kGalEmpty));
+            return;
+        }
+        QVERIFY2(!text.contains(QStringLiteral("empty")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(" in the gal field is not a number.")), qPrintable(text));
+        QVERIFY2(text.contains(shown), qPrintable(text));
     }
 
     // The example is added to a text in the wrong form only: an empty field or an overflow is no
@@ -138,8 +177,8 @@ private slots:
         QFETCH(QString, example);
         QFETCH(QString, text);
         const std::string inputText = input.toStdString();
-        QCOMPARE(quillomat::conversionErrorText(ConversionError(number),
-                     {rowForCommand("CmdSQKM"), FailedStep::Reading, inputText}, kEnUs, example),
+        QCOMPARE(quillomat::conversionErrorText(
+                     ConversionError(number), {rowForCommand("CmdSQKM"), inputText}, kEnUs, example),
             text);
     }
 
@@ -210,8 +249,8 @@ private slots:
     void leadingByteOrderMarkIsQuoted()
     {
         const std::string typed = "\uFEFF12";
-        const QString text = quillomat::conversionErrorText(
-            ConversionError(13), {rowForCommand("CmdSQKM"), FailedStep::Reading, typed}, kEnUs);
+        const QString text
+            = quillomat::conversionErrorText(ConversionError(13), {rowForCommand("CmdSQKM"), typed}, kEnUs);
         QCOMPARE(text,
             QStringLiteral("Error 13: type mismatch. \"<U+FEFF>12\" in the km2 field is not a number."));
     }
@@ -220,8 +259,8 @@ private slots:
     void localeMinusComesFromTheConventions()
     {
         const std::string typed = "\u061C-\u0661\u0662x";
-        const QString text = quillomat::conversionErrorText(
-            ConversionError(13), {rowForCommand("CmdSQKM"), FailedStep::Reading, typed}, arSa());
+        const QString text
+            = quillomat::conversionErrorText(ConversionError(13), {rowForCommand("CmdSQKM"), typed}, arSa());
         QCOMPARE(text,
             "Error 13: type mismatch. \"" + isolated(QString::fromStdString(typed))
                 + "\" in the km2 field is not a number.");

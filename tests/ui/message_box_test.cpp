@@ -110,8 +110,7 @@ private slots:
         QFETCH(bool, arabicLocale);
         QFETCH(QString, quote);
         const std::string typedText = typed.toStdString();
-        const QString text = conversionErrorText(ConversionError(13),
-            {rowForCommand("CmdSQKM"), FailedStep::Reading, typedText},
+        const QString text = conversionErrorText(ConversionError(13), {rowForCommand("CmdSQKM"), typedText},
             arabicLocale ? arSa() : NumberConventions{}, QStringLiteral("1,234.5"));
         const QString quoted = '"' + quote + '"';
         QCOMPARE(text,
@@ -149,8 +148,8 @@ private slots:
         const QString shown = QFontDatabase::families(QFontDatabase::Bengali).isEmpty()
             ? QStringLiteral("<U+09E7>,<U+09E8><U+09E9><U+09EA>.<U+09EB>")
             : bengali;
-        const QString text = conversionErrorText(
-            ConversionError(13), {rowForCommand("CmdSQKM"), FailedStep::Reading, "1.5x"}, {}, bengali);
+        const QString text
+            = conversionErrorText(ConversionError(13), {rowForCommand("CmdSQKM"), "1.5x"}, {}, bengali);
         QCOMPARE(text,
             "Error 13: type mismatch. \"1.5x\" in the km2 field is not a number. This desktop writes "
             "numbers like "

@@ -20,6 +20,7 @@
 #include "core/conversions.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
+#include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/widgets/result_field.h"
 
@@ -84,13 +85,12 @@ QString shownToolTip(ResultField* field)
 
 // What a row does before the check. Each case starts from "10" converted in the Volume bbl row.
 enum class Step {
-    Type250,
-    RefusedConvert,
+    Type, // types the case's text into the input
+    Paste, // pastes it over the input's text, for what no key types
+    RefusedConvert, // types it and clicks Convert, which refuses it
     BackToTheSameText,
     ConvertAgain,
-    Empty,
     LongPaste,
-    Markup,
     TypeIntoResult,
     Reset
 };
@@ -208,33 +208,50 @@ private slots:
     void earlierResultsAreMarked_data()
     {
         QTest::addColumn<Step>("step");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("note"); // of cu.m, empty where its result is current
         QTest::addColumn<QString>("cubicMetres");
         QTest::addColumn<bool>("gallonsEarlier");
         const QString from10 = QStringLiteral("From 10 bbl. ");
         const QString update = QStringLiteral(": click Convert to update.");
+        const QString notANumber = QStringLiteral(", which is not a number.");
+        const QString beyond = QStringLiteral("beyond the largest number the calculator can hold.");
         // clang-format off
-        QTest::newRow("input edited") << Step::Type250 << from10 + "The input now reads 250" + update << " 1.59" << true;
-        QTest::newRow("refused Convert") << Step::RefusedConvert << from10 + "The input now reads abc" + update << " 1.59" << true;
-        QTest::newRow("the same text again") << Step::BackToTheSameText << "" << " 1.59" << false;
-        QTest::newRow("converted again") << Step::ConvertAgain << "" << " 39.75" << false;
-        QTest::newRow("input emptied") << Step::Empty << from10 + "The input is now empty." << " 1.59" << true;
-        QTest::newRow("long paste, quoted short") << Step::LongPaste
-            << from10 + "The input now reads \"12" + QString(37, '0') + QChar(0x2026) + "\"" + update << " 1.59" << true;
-        QTest::newRow("markup stays text") << Step::Markup << from10 + "The input now reads <b>1</b>" + update << " 1.59" << true;
+        QTest::newRow("another number") << Step::Type << "250" << from10 + "The input now reads 250" + update << " 1.59" << true;
+        // The results of 10 are those of 10.0 and 1e1: they stay current.
+        QTest::newRow("the same number, 10.0") << Step::Type << "10.0" << "" << " 1.59" << false;
+        QTest::newRow("the same number, 1e1") << Step::Type << "1e1" << "" << " 1.59" << false;
+        QTest::newRow("the same number, blanks around") << Step::Paste << " 10\r\n" << "" << " 1.59" << false;
+        QTest::newRow("the same number, grouped") << Step::Type << "0,010.000" << "" << " 1.59" << false;
+        QTest::newRow("the same text again") << Step::BackToTheSameText << "" << "" << " 1.59" << false;
+        QTest::newRow("converted again") << Step::ConvertAgain << "" << "" << " 39.75" << false;
+        // No advice to convert where Convert would refuse the input.
+        QTest::newRow("not a number") << Step::Type << "abc" << from10 + "The input now reads abc" + notANumber << " 1.59" << true;
+        QTest::newRow("refused Convert") << Step::RefusedConvert << "abc" << from10 + "The input now reads abc" + notANumber << " 1.59" << true;
+        QTest::newRow("grouped wrongly") << Step::Type << "1,0" << from10 + "The input now reads 1,0" + notANumber << " 1.59" << true;
+        QTest::newRow("input too large") << Step::RefusedConvert << "1e309" << from10 + "The input now reads 1e309, which is " + beyond << " 1.59" << true;
+        QTest::newRow("a result too large") << Step::RefusedConvert << "1E308"
+            << from10 + "The input now reads 1E308, whose result in the gal field would be " + beyond << " 1.59" << true;
+        QTest::newRow("input emptied") << Step::Type << "" << from10 + "The input is now empty." << " 1.59" << true;
+        QTest::newRow("blanks only") << Step::Paste << " \t" << from10 + "The input is now empty." << " 1.59" << true;
+        QTest::newRow("line separator") << Step::Paste << "\u2028" << from10 + "The input now reads \"<U+2028>\"" + notANumber << " 1.59" << true;
+        QTest::newRow("long paste, quoted short") << Step::LongPaste << ""
+            << from10 + "The input now reads \"12" + QString(37, '0') + QChar(0x2026) + "\", which is " + beyond << " 1.59" << true;
+        QTest::newRow("markup stays text") << Step::Type << "<b>1</b>" << from10 + "The input now reads <b>1</b>" + notANumber << " 1.59" << true;
         // Typed into by hand, an output holds no result of any input.
-        QTest::newRow("result typed over") << Step::TypeIntoResult << "" << " 1.59 my note" << true;
-        QTest::newRow("reset") << Step::Reset << "" << "" << false;
+        QTest::newRow("result typed over") << Step::TypeIntoResult << "" << "" << " 1.59 my note" << true;
+        QTest::newRow("reset") << Step::Reset << "" << "" << "" << false;
         // clang-format on
     }
 
-    // A result is current while its row's input holds the text that the row's last Convert read.
-    // Once it differs, the row's results are drawn in a weaker grey that still reads, 4.5:1 or more
-    // against the field, and their tooltip and description say what they came from; their texts
-    // never change.
+    // A result is current while its row's input reads as the number that the row's last Convert
+    // read. Once it does not, the row's results are drawn in a weaker grey that still reads, 4.5:1
+    // or more against the field, and their tooltip and description say what they came from; their
+    // texts never change.
     void earlierResultsAreMarked()
     {
         QFETCH(Step, step);
+        QFETCH(QString, typed);
         QFETCH(QString, note);
         QFETCH(QString, cubicMetres);
         QFETCH(bool, gallonsEarlier);
@@ -248,11 +265,18 @@ private slots:
         QVERIFY(!cuM->isEarlier());
 
         switch (step) {
-        case Step::Type250:
-            type(FieldId::Text47, QStringLiteral("250"));
+        case Step::Type:
+            type(FieldId::Text47, typed);
+            break;
+        case Step::Paste:
+            input(FieldId::Text47)->setFocus(Qt::MouseFocusReason);
+            input(FieldId::Text47)->selectAll();
+            QApplication::clipboard()->setText(typed);
+            QTest::keySequence(input(FieldId::Text47), QKeySequence::Paste);
+            QCOMPARE(input(FieldId::Text47)->text(), typed);
             break;
         case Step::RefusedConvert:
-            convert(FieldId::Text47, QStringLiteral("abc"), "CmdBBL");
+            convert(FieldId::Text47, typed, "CmdBBL");
             break;
         case Step::BackToTheSameText:
             type(FieldId::Text47, QStringLiteral("250"));
@@ -264,14 +288,8 @@ private slots:
             QVERIFY(cuM->isEarlier());
             click("CmdBBL");
             break;
-        case Step::Empty:
-            type(FieldId::Text47, QString());
-            break;
         case Step::LongPaste:
             input(FieldId::Text47)->setText(QStringLiteral("12") + QString(40000, '0'));
-            break;
-        case Step::Markup:
-            type(FieldId::Text47, QStringLiteral("<b>1</b>"));
             break;
         case Step::TypeIntoResult:
             cuM->setFocus(Qt::MouseFocusReason);
@@ -322,6 +340,27 @@ private slots:
         cuM->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(cuM->hasFocus());
         QCOMPARE(cuM->palette().color(QPalette::Text), text);
+    }
+
+    void earlierGreyReadsOnEachLightPalette_data()
+    {
+        QTest::addColumn<QColor>("grey");
+        QTest::addColumn<QColor>("background");
+        // The result fields' background, "3D light", of each light palette.
+        QTest::newRow("Fusion") << QColor::fromRgb(kEarlierResultOnFusion) << QColor(202, 202, 202);
+        QTest::newRow("Windows") << QColor::fromRgb(kEarlierResultOnWindows) << QColor(227, 227, 227);
+        QTest::newRow("this platform") << earlierResultColor() << lightColor(QPalette::Midlight);
+    }
+
+    // The grey of an earlier result still reads, 4.5:1 against the field, and is no darker than it
+    // must be, so that it stands apart from the black of a current result.
+    void earlierGreyReadsOnEachLightPalette()
+    {
+        QFETCH(QColor, grey);
+        QFETCH(QColor, background);
+        const double ratio = contrast(grey, background);
+        QVERIFY2(ratio >= 4.5 && ratio < 5.0, qPrintable(QString::number(ratio)));
+        QVERIFY2(contrast(Qt::black, background) > 10.0, qPrintable(background.name()));
     }
 
     // The earlier results beside an edited input, for people to look at.

@@ -8,16 +8,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QWidget>
 #include <QtGlobal>
 
 #include "core/conversions.h"
 #include "ui/commands/command_guard.h"
+#include "ui/commands/converted_inputs.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
 #include "ui/qt_text.h"
-#include "ui/widgets/result_field.h"
 #include "ui/widgets/text_field.h"
 
 namespace quillomat {
@@ -38,53 +37,31 @@ constexpr std::array kWindowBindings{
     WindowBinding{"Exit", WindowCommand::Exit},
 };
 
-// The row's results are current while its input holds the text this Convert read. The tie is kept
-// by each result field, for the Convert that wrote it last.
-void tieResultsToInput(QWidget& window, const ConversionRow& row, const std::string& inputText)
-{
-    const auto* input = window.findChild<QLineEdit*>(toQString(fieldName(row.input)));
-    if (input == nullptr) {
-        return;
-    }
-    for (const ConversionOutput& output : row.outputs()) {
-        if (auto* field = window.findChild<ResultField*>(toQString(fieldName(output.field)))) {
-            field->setSource(*input, toQString(inputText), toQString(row.inputUnit));
-        }
-    }
-}
-
-void convert(const ConversionRow& row, FieldStore& fields, QWidget& window, const FormServices& services)
+void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& converted, QWidget& window,
+    const FormServices& services)
 {
     std::string inputText;
-    FailedStep step = FailedStep::Reading;
-    const ConversionOutput* computing = nullptr;
     runGuarded(
         &window, services,
         [&] {
             inputText = fields.read(row.input);
-            // Reading the input on its own first tells an input too large from a result too large,
-            // and each output on its own names the one whose result is too large.
-            const double value = readInputNumber(inputText, services.conventions);
-            step = FailedStep::Computing;
-            for (const ConversionOutput& output : row.outputs()) {
-                computing = &output;
-                static_cast<void>(convertValue(output, value));
-            }
-            runConversion(row, fields, services.conventions);
-            tieResultsToInput(window, row, inputText);
+            const double value = runConversion(row, fields, services.conventions);
+            // The row is written: its results are current while the input reads as value.
+            converted.remember(row, value, toQString(inputText));
         },
         [&](const ConversionError& error) {
-            return conversionErrorText(
-                error, {row, step, inputText, computing}, services.conventions, services.numberExample);
+            return conversionErrorText(error, {row, inputText}, services.conventions, services.numberExample);
         });
 }
 
-void runWindowCommand(
-    WindowCommand command, FieldStore& fields, QWidget& window, const FormServices& services)
+void runWindowCommand(WindowCommand command, FieldStore& fields, ConvertedInputs& converted, QWidget& window,
+    const FormServices& services)
 {
     runGuarded(&window, services, [&] {
         switch (command) {
         case WindowCommand::Reset:
+            // First, so that the emptied inputs mark no result earlier on the way.
+            converted.forgetAll();
             resetFields(fields);
             break;
         case WindowCommand::Exit:
@@ -111,7 +88,8 @@ bool connectClick(QObject* element, QWidget& window, const std::function<void()>
 
 } // namespace
 
-void bindCommands(QWidget& window, FieldStore& fields, const FormServices& services)
+void bindCommands(
+    QWidget& window, FieldStore& fields, ConvertedInputs& converted, const FormServices& services)
 {
     const auto bind = [&](std::string_view element, const std::function<void()>& command) {
         const QString name = toQString(element);
@@ -121,11 +99,13 @@ void bindCommands(QWidget& window, FieldStore& fields, const FormServices& servi
     };
 
     for (const ConversionRow& row : conversionTable()) {
-        bind(row.command, [&row, &fields, &window, services] { convert(row, fields, window, services); });
+        bind(row.command, [&row, &fields, &converted, &window, services] {
+            convert(row, fields, converted, window, services);
+        });
     }
     for (const WindowBinding& binding : kWindowBindings) {
-        bind(binding.element, [command = binding.command, &fields, &window, services] {
-            runWindowCommand(command, fields, window, services);
+        bind(binding.element, [command = binding.command, &fields, &converted, &window, services] {
+            runWindowCommand(command, fields, converted, window, services);
         });
     }
     for (const LinkTarget& target : linkTargets()) {

@@ -57,7 +57,7 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
     QString head = conversionErrorHead(error);
     switch (error.number()) {
     case ConversionError::TypeMismatch:
-        if (typedText(failure.inputText).trimmed().isEmpty()) {
+        if (holdsOnlyBlanks(failure.inputText)) {
             return QStringLiteral("%1 The %2 field is empty: type a number into it.").arg(head, field);
         }
         return QStringLiteral("%1 %2 in the %3 field is not a number.")
@@ -65,20 +65,21 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
             + (numberExample.isEmpty() ? QString()
                                        : QStringLiteral(" This desktop writes numbers like %1.")
                                              .arg(withUndrawnSpelled(numberExample, windowFontsDraw)));
-    case ConversionError::Overflow:
-        if (failure.step == FailedStep::Reading) {
+    case ConversionError::Overflow: {
+        if (!error.field()) {
             return QStringLiteral(
                 "%1 %2 in the %3 field is beyond the largest number the calculator can hold.")
                 .arg(head, quoted(failure.inputText, conventions), field);
         }
-        if (failure.overflowed != nullptr) {
+        const ConversionOutput* overflowed = outputForField(failure.row, *error.field());
+        if (overflowed != nullptr) {
             return QStringLiteral("%1 The result in the %2 field, from %3 in the %4 field, is beyond the "
                                   "largest number the calculator can hold.")
-                .arg(
-                    head, toQString(failure.overflowed->unit), quoted(failure.inputText, conventions), field);
+                .arg(head, toQString(overflowed->unit), quoted(failure.inputText, conventions), field);
         }
         return QStringLiteral("%1 The result is beyond the largest number the calculator can hold.")
             .arg(head);
+    }
     default:
         return head;
     }

@@ -18,22 +18,19 @@ QString messageTitle();
 // "Error 13: type mismatch."
 QString conversionErrorHead(const ConversionError& error);
 
-// Where a conversion failed: reading the input text, or computing an output from the number read.
-enum class FailedStep { Reading, Computing };
-
-// What the message about a failed conversion names.
+// What the message about a failed conversion names: the row, and what its input field held.
 struct FailedConversion {
     const ConversionRow& row;
-    FailedStep step = FailedStep::Reading;
-    std::string_view inputText; // what the row's input field held, UTF-8
-    const ConversionOutput* overflowed = nullptr; // the output whose result is beyond a double
+    std::string_view inputText; // UTF-8
 };
 
 // "Error 13: type mismatch. "abc" in the Volume bbl field is not a number. This desktop writes
 // numbers like 1,234.5." A field is named by its unit, and by its group too where another row's
-// input has the same unit. The quote shows the text as typed (visible_text.h), the locale's own
-// signs of conventions as themselves. numberExample is how the desktop writes 1234.5 (empty leaves
-// the last sentence out).
+// input has the same unit. A field that holds only the blanks a number may carry is called empty.
+// An overflow names the output the error carries ("The result in the acre field, from "1E306" in
+// the km2 field, ..."), or the input where it carries none. The quote shows the text as typed
+// (visible_text.h), the locale's own signs of conventions as themselves. numberExample is how the desktop
+// writes 1234.5 (empty leaves the last sentence out).
 QString conversionErrorText(const ConversionError& error, const FailedConversion& failure,
     const NumberConventions& conventions, const QString& numberExample = {});
 

@@ -131,6 +131,7 @@ private:
             setColor(*field, QPalette::Text, kBlue);
         } else {
             setColor(*field, QPalette::Base, lightColor(QPalette::Midlight)); // "3D light"
+            qobject_cast<ResultField*>(field)->setEarlierColor(earlierResultColor());
         }
         slot = field;
         m_lastField = field;

@@ -77,4 +77,13 @@ QColor lightColor(QPalette::ColorRole role)
     return palette.color(QPalette::Active, role);
 }
 
+QColor earlierResultColor()
+{
+#ifdef Q_OS_WIN
+    return QColor::fromRgb(kEarlierResultOnWindows);
+#else
+    return QColor::fromRgb(kEarlierResultOnFusion);
+#endif
+}
+
 } // namespace quillomat

@@ -16,4 +16,14 @@ QPalette lightPalette();
 // One colour of lightPalette(), of its active group: "3D light" is QPalette::Midlight.
 QColor lightColor(QPalette::ColorRole role);
 
+// The text of an earlier result (one whose input now reads as another number, or as none), on the
+// result fields' background, lightPalette()'s "3D light": a mid grey, clearly lighter than the
+// black of a current result, and 4.5:1 against that background with a little to spare, so that it
+// keeps 4.5:1 through the blending of its strokes' edges. One for each light palette.
+inline constexpr QRgb kEarlierResultOnFusion = 0xff545454; // on Fusion's #cacaca, 4.62:1
+inline constexpr QRgb kEarlierResultOnWindows = 0xff646464; // on Windows' #e3e3e3, 4.61:1
+
+// The grey above of lightPalette().
+QColor earlierResultColor();
+
 } // namespace quillomat

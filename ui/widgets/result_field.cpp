@@ -14,7 +14,6 @@
 
 #include "core/shortened_number.h"
 #include "ui/qt_text.h"
-#include "ui/widgets/earlier_result.h"
 
 namespace quillomat {
 
@@ -28,8 +27,6 @@ constexpr qsizetype kMaxToolTipResult = 100;
 ResultField::ResultField(QWidget* parent)
     : TextField(parent)
 {
-    // Whatever changes the text, typing or a write, it is no longer the result a Convert wrote.
-    connect(this, &QLineEdit::textChanged, this, &ResultField::forgetSource);
 }
 
 QString ResultField::shownText() const
@@ -79,30 +76,22 @@ QString ResultField::shownToolTip() const
     return Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip) : tip;
 }
 
-void ResultField::setSource(const QLineEdit& input, const QString& readText, const QString& inputUnit)
+void ResultField::setEarlierNote(const QString& note)
 {
-    disconnect(m_sourceWatch);
-    m_source = Source{&input, readText, inputUnit};
-    m_sourceWatch = connect(&input, &QLineEdit::textChanged, this, &ResultField::showWhetherEarlier);
+    if (note == m_earlierNote) {
+        return;
+    }
+    m_earlierNote = note;
     showWhetherEarlier();
 }
 
-bool ResultField::isEarlier() const
+void ResultField::setEarlierColor(const QColor& color)
 {
-    return m_source && !m_source->input.isNull() && m_source->input->text() != m_source->readText;
-}
-
-QString ResultField::earlierNote() const
-{
-    return isEarlier() ? earlierResultNote(m_source->readText, m_source->inputUnit, m_source->input->text())
-                       : QString();
-}
-
-void ResultField::forgetSource()
-{
-    disconnect(m_sourceWatch);
-    m_source.reset();
-    showWhetherEarlier();
+    m_earlierColor = color;
+    if (m_dimmed) {
+        setDimmed(false);
+        setDimmed(true);
+    }
 }
 
 void ResultField::showWhetherEarlier()
@@ -130,8 +119,9 @@ void ResultField::setDimmed(bool dimmed)
     m_currentPalette = palette();
     QPalette earlier = m_currentPalette;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        earlier.setColor(group, QPalette::Text,
-            earlierResultColor(earlier.color(group, QPalette::Text), earlier.color(group, QPalette::Base)));
+        if (m_earlierColor.isValid()) {
+            earlier.setColor(group, QPalette::Text, m_earlierColor);
+        }
     }
     setPalette(earlier);
 }

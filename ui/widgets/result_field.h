@@ -5,14 +5,12 @@
 // result. A copy of the whole result gives the number without its sign's blank. Text that is no
 // number in display form is shown from its start, as in an input field.
 //
-// A result that a Convert wrote stays tied to the input it was computed from: once that input holds
-// another text than the one Convert read, the result is drawn in a weaker grey and its tooltip and
-// description say what it came from, until the input reads that text again or the row converts.
+// A result can be marked earlier, as one of an input that now reads differently: it is then drawn in
+// a weaker grey and its tooltip and description start with a note of what it came from. Which
+// results are earlier is decided for the whole window by ConvertedInputs (ui/commands/).
 #pragma once
 
-#include <optional>
-
-#include <QPointer>
+#include <QColor>
 #include <QRectF>
 
 #include "ui/widgets/text_field.h"
@@ -31,16 +29,20 @@ public:
     // The text of the tooltip the field shows now.
     [[nodiscard]] QString shownToolTip() const;
 
-    // The field's text is the result a Convert computed from input's text readText, the input being
-    // captioned inputUnit. The tie holds until the field's text changes, by typing or by a write.
-    void setSource(const QLineEdit& input, const QString& readText, const QString& inputUnit);
+    // Marks the result as earlier, with note at the start of its tooltip and description ("From 10
+    // bbl. The input now reads 250: click Convert to update."); an empty note marks it current. The
+    // field's text stays as it is.
+    void setEarlierNote(const QString& note);
+
+    // The grey an earlier result is drawn in, chosen against the field's background; until it is
+    // set, an earlier result keeps the text's colour.
+    void setEarlierColor(const QColor& color);
 
     // Whether the field holds a result of an input that reads differently now.
-    [[nodiscard]] bool isEarlier() const;
+    [[nodiscard]] bool isEarlier() const { return !m_earlierNote.isEmpty(); }
 
-    // While earlier, what the result came from: "From 10 bbl. The input now reads 250: click Convert
-    // to update."; otherwise empty.
-    [[nodiscard]] QString earlierNote() const;
+    // While earlier, what the result came from; otherwise empty.
+    [[nodiscard]] QString earlierNote() const { return m_earlierNote; }
 
 protected:
     bool event(QEvent* event) override;
@@ -49,21 +51,14 @@ protected:
     void copySelection() override;
 
 private:
-    struct Source {
-        QPointer<const QLineEdit> input;
-        QString readText;
-        QString inputUnit;
-    };
-
     [[nodiscard]] bool isShortened() const { return shownText() != text(); }
     [[nodiscard]] bool isWholeSelected() const;
 
-    void forgetSource();
     void showWhetherEarlier();
     void setDimmed(bool dimmed);
 
-    std::optional<Source> m_source;
-    QMetaObject::Connection m_sourceWatch;
+    QString m_earlierNote;
+    QColor m_earlierColor;
     bool m_dimmed = false;
     QPalette m_currentPalette; // while dimmed, the palette to go back to
 };
