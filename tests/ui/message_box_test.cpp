@@ -65,9 +65,19 @@ QString screenshotPath(const QWidget& box, QString row)
     return QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/message-%1%2.png").arg(row.replace(' ', '-'), scale);
 }
 
-QLabel* textLabel(QMessageBox& box)
+// The widest box QMessageBox makes of text on this screen: a plain one whose text asks for the
+// whole screen.
+int widestBox(const QString& text)
 {
-    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillomat"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box)) {
+        return -1;
+    }
+    messageTextLabel(box)->setMinimumWidth(box.screen()->availableGeometry().width());
+    box.setText(text);
+    return box.frameGeometry().width();
 }
 
 } // namespace
@@ -134,7 +144,7 @@ private slots:
                            .arg(screen.width())));
         // The label has the height its wrapped lines need, and the quote, which has no blank to wrap
         // at, fits one line: the closing quote shows.
-        QLabel* label = textLabel(*box);
+        QLabel* label = messageTextLabel(*box);
         QVERIFY(label != nullptr);
         QVERIFY(box->rect().contains(label->geometry()));
         QVERIFY(label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height());
@@ -170,7 +180,7 @@ private slots:
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-        QLabel* label = textLabel(*box);
+        QLabel* label = messageTextLabel(*box);
         QVERIFY(label != nullptr);
         QCOMPARE(label->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
@@ -204,6 +214,45 @@ private slots:
         QCOMPARE(label->selectedText(), QStringLiteral("Error"));
     }
 
+    // Ctrl+C with nothing selected copies the whole box as a Windows message box does, from the text
+    // and from OK alike: the title, the text and the buttons, each under a line of dashes. With a
+    // selection in the text, Ctrl+C copies the selection.
+    void copyWithoutSelectionCopiesTheWholeBox_data()
+    {
+        QTest::addColumn<bool>("fromText");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<QString>("copied");
+
+        const QString text = linkErrorText(53, QUrl(QStringLiteral("https://tavrin.example/about.html")));
+        const QString dashes = QStringLiteral("---------------------------\n");
+        const QString wholeBox = dashes + "Quillomat\n" + dashes + text + "\n" + dashes + "OK   \n" + dashes;
+        QTest::newRow("nothing selected, focus on the text") << true << 0 << wholeBox;
+        QTest::newRow("nothing selected, focus on OK") << false << 0 << wholeBox;
+        QTest::newRow("a word selected") << true << 8 << QStringLiteral("Error 53");
+    }
+
+    void copyWithoutSelectionCopiesTheWholeBox()
+    {
+        QFETCH(bool, fromText);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, copied);
+        const QString text = linkErrorText(53, QUrl(QStringLiteral("https://tavrin.example/about.html")));
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QLabel* label = messageTextLabel(*box);
+        QVERIFY(label != nullptr);
+        if (fromText) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), label);
+        }
+        label->setSelection(0, selectionLength);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QVERIFY(box->isVisible());
+    }
+
     // Each link's address is a line of its own in the box, whole: nothing wraps it.
     void addressStandsOnItsOwnLine_data()
     {
@@ -225,21 +274,26 @@ private slots:
         const QString shown = text.section(QLatin1Char('\n'), -1);
         QVERIFY2(!shown.contains(QLatin1Char(' ')), qPrintable(shown));
         QCOMPARE(QUrl(shown), address);
-        // Whole on its line, or, where even the screen is too narrow for it (the share address, 753
-        // pixels, on the offscreen screen of 800), in a box as wide as the screen.
-        QLabel* label = textLabel(*box);
+        // Whole on its line, or, where the box is too narrow for it, in a box as wide as the screen
+        // or as QMessageBox makes any box on it: the share address, 753 pixels, on the offscreen
+        // screen of 800, or on one of 1280 where QMessageBox stops at 800.
+        QLabel* label = messageTextLabel(*box);
         const int addressWidth = QFontMetrics(label->font()).horizontalAdvance(shown);
-        const int screenWidth = box->screen()->availableGeometry().width();
-        QVERIFY2(addressWidth <= label->contentsRect().width() || box->frameGeometry().width() == screenWidth,
-            qPrintable(QStringLiteral("%1 px of address in a label %2 px wide, in a box %3 px wide")
+        const int widest = std::min(widestBox(text), box->screen()->availableGeometry().width());
+        QVERIFY2(addressWidth <= label->contentsRect().width() || box->frameGeometry().width() == widest,
+            qPrintable(QStringLiteral("%1 px of address in a label %2 px wide, in a box %3 px wide of %4")
                            .arg(addressWidth)
                            .arg(label->contentsRect().width())
-                           .arg(box->width())));
-        QVERIFY2(box->frameGeometry().width() <= screenWidth,
+                           .arg(box->frameGeometry().width())
+                           .arg(widest)));
+        // Nothing of the text is cut.
+        QVERIFY(box->rect().contains(label->geometry()));
+        QVERIFY(label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height());
+        QVERIFY2(box->frameGeometry().width() <= box->screen()->availableGeometry().width(),
             qPrintable(QStringLiteral("%1 px wide, frame %2, on a screen of %3")
                            .arg(box->width())
                            .arg(box->frameGeometry().width())
-                           .arg(screenWidth)));
+                           .arg(box->screen()->availableGeometry().width())));
     }
 };
 
