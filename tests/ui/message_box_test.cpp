@@ -91,6 +91,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("arabicLocale");
         QTest::addColumn<QString>("quote");
+        QTest::addColumn<QString>("explanation"); // of the spelled characters, after the message
 
         const QString alm(QChar(0x061C));
         const QString fsi(QChar(0x2068));
@@ -101,16 +102,24 @@ private slots:
         const QString devanagariQuote = QFontDatabase::families(QFontDatabase::Devanagari).isEmpty()
             ? QStringLiteral("<U+0967><U+0968><U+0969>")
             : devanagari;
+        const QString devanagariExplanation = devanagariQuote == devanagari
+            ? QString()
+            : QStringLiteral(" (<U+0967> is a character that no installed font draws.)");
+        const QString direction
+            = QStringLiteral(" (<U+%1> is a character that changes the direction of the text around it.)");
         // clang-format off
-        QTest::newRow("ar_SA minus") << alm + "-\u0661\u0662x" << true << fsi + alm + "-\u0661\u0662x" + pdi;
-        QTest::newRow("ar_SA minus elsewhere") << alm + "-12" << false << "<U+061C>-12";
-        QTest::newRow("U+200B inside") << "1\u200B2" << false << "1<U+200B>2";
-        QTest::newRow("U+200F inside") << "1\u200F2" << false << "1<U+200F>2";
-        QTest::newRow("CR LF") << "1\r\n2" << false << "1<CR><LF>2";
-        QTest::newRow("BEL") << "1\a2" << false << "1<U+0007>2";
-        QTest::newRow("NUL") << QStringLiteral("1") + QChar(0) + "2" << false << "1<U+0000>2";
-        QTest::newRow("40 U+202E") << QString(40, QChar(0x202E)) << false << "<U+202E><U+202E><U+202E><U+202E>\u2026";
-        QTest::newRow("Devanagari digits") << devanagari << false << devanagariQuote;
+        QTest::newRow("ar_SA minus") << alm + "-\u0661\u0662x" << true << fsi + alm + "-\u0661\u0662x" + pdi << "";
+        QTest::newRow("ar_SA minus elsewhere") << alm + "-12" << false << "<U+061C>-12" << direction.arg("061C");
+        QTest::newRow("U+200B inside") << "1\u200B2" << false << "1<U+200B>2"
+            << " (<U+200B> is a character that shows nothing.)";
+        QTest::newRow("U+200F inside") << "1\u200F2" << false << "1<U+200F>2" << direction.arg("200F");
+        QTest::newRow("CR LF") << "1\r\n2" << false << "1<CR><LF>2" << " (<CR> is a carriage return and <LF> a line feed.)";
+        QTest::newRow("BEL") << "1\a2" << false << "1<U+0007>2" << " (<U+0007> is a control character.)";
+        QTest::newRow("NUL") << QStringLiteral("1") + QChar(0) + "2" << false << "1<U+0000>2"
+            << " (<U+0000> is a control character.)";
+        QTest::newRow("40 U+202E") << QString(40, QChar(0x202E)) << false << "<U+202E><U+202E><U+202E><U+202E>\u2026"
+            << direction.arg("202E");
+        QTest::newRow("Devanagari digits") << devanagari << false << devanagariQuote << devanagariExplanation;
         // clang-format on
     }
 
@@ -119,6 +128,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, arabicLocale);
         QFETCH(QString, quote);
+        QFETCH(QString, explanation);
         const std::string typedText = typed.toStdString();
         const QString text = conversionErrorText(ConversionError(13),
             {rowForCommand("CmdSQKM"), FailedStep::Reading, typedText},
@@ -126,7 +136,8 @@ private slots:
         const QString quoted = '"' + quote + '"';
         QCOMPARE(text,
             "Error 13: type mismatch. " + quoted
-                + " in the km2 field is not a number. This desktop writes numbers like 1,234.5.");
+                + " in the km2 field is not a number. This desktop writes numbers like 1,234.5."
+                + explanation);
 
         const RecordedMessages recorded;
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
@@ -152,19 +163,20 @@ private slots:
     }
 
     // The desktop's own way of writing a number, in digits that no font here draws (bn_BD), is
-    // spelled like a quote, and draws nothing on stderr.
+    // spelled like a quote, explained, and draws nothing on stderr.
     void exampleInDigitsWithNoFont()
     {
         const QString bengali = QStringLiteral("\u09E7,\u09E8\u09E9\u09EA.\u09EB");
-        const QString shown = QFontDatabase::families(QFontDatabase::Bengali).isEmpty()
-            ? QStringLiteral("<U+09E7>,<U+09E8><U+09E9><U+09EA>.<U+09EB>")
-            : bengali;
+        const bool noFont = QFontDatabase::families(QFontDatabase::Bengali).isEmpty();
+        const QString shown = noFont ? QStringLiteral("<U+09E7>,<U+09E8><U+09E9><U+09EA>.<U+09EB>") : bengali;
+        const QString explanation
+            = noFont ? QStringLiteral(" (<U+09E7> is a character that no installed font draws.)") : QString();
         const QString text = conversionErrorText(
             ConversionError(13), {rowForCommand("CmdSQKM"), FailedStep::Reading, "1.5x"}, {}, bengali);
         QCOMPARE(text,
             "Error 13: type mismatch. \"1.5x\" in the km2 field is not a number. This desktop writes "
             "numbers like "
-                + shown + ".");
+                + shown + "." + explanation);
         const RecordedMessages recorded;
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
         box->show();
