@@ -52,7 +52,7 @@ QPalette lightPalette()
     // desktop integrations do; a dark one would draw white text on the white window.
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     if (fusion != nullptr) {
-        const QPalette palette = fusion->standardPalette();
+        QPalette palette = fusion->standardPalette();
         if (isLight(palette)) {
             return palette;
         }
