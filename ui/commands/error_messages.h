@@ -33,7 +33,8 @@ struct FailedConversion {
 // numbers like 1,234.5." A field is named by its unit, and by its group too where another row's
 // input has the same unit. The quote shows the text as typed (visible_text.h), the locale's own
 // signs of conventions as themselves. numberExample is how the desktop writes 1234.5 (empty leaves
-// the last sentence out).
+// that sentence out). A message that spells a character out in the quote or the example ends by
+// saying once what the spelling means: "(<U+200B> is a character that shows nothing.)".
 QString conversionErrorText(const ConversionError& error, const FailedConversion& failure,
     const NumberConventions& conventions, const QString& numberExample = {});
 
