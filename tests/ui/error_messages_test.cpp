@@ -245,6 +245,72 @@ private slots:
         QCOMPARE(quotedForMessage(typed, signs, drawn), quote);
     }
 
+    // A message that spells a character out ends by saying once, in plain words, what the spelling
+    // means; one that spells nothing, or does not show the quote, says nothing more.
+    void spellingIsExplainedOnce_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("arabicLocale");
+        QTest::addColumn<QString>("explanation"); // what follows the message; empty for nothing
+
+        const QString showsNothing = QStringLiteral("a character that shows nothing");
+        const QString direction
+            = QStringLiteral("a character that changes the direction of the text around it");
+        // clang-format off
+        QTest::newRow("letters") << 13 << "abc" << false << "";
+        QTest::newRow("markup") << 13 << "<b>1</b>" << false << "";
+        QTest::newRow("a spelling typed as letters") << 13 << "<U+200B>" << false << "";
+        QTest::newRow("U+200B") << 13 << "1\u200B2" << false << "(<U+200B> is " + showsNothing + ".)";
+        QTest::newRow("U+200B twice") << 13 << "1\u200B2\u200B" << false << "(<U+200B> is " + showsNothing + ".)";
+        QTest::newRow("two that show nothing: the first") << 13 << "\u2060\u200B1" << false
+            << "(<U+2060> is " + showsNothing + ".)";
+        QTest::newRow("BOM") << 13 << "1\uFEFF" << false << "(<U+FEFF> is " + showsNothing + ".)";
+        QTest::newRow("right-to-left mark") << 13 << "1\u200F" << false << "(<U+200F> is " + direction + ".)";
+        QTest::newRow("ar_SA minus under en_US") << 13 << "\u061C-1x" << false << "(<U+061C> is " + direction + ".)";
+        QTest::newRow("ar_SA minus under ar_SA") << 13 << "\u061C-1x" << true << "";
+        QTest::newRow("CR LF") << 13 << "1\r\n" << false << "(<CR> is a carriage return and <LF> a line feed.)";
+        QTest::newRow("three kinds") << 13 << "\t1\u202E2\a" << false
+            << "(<TAB> is a tab, <U+202E> " + direction + " and <U+0007> a control character.)";
+        QTest::newRow("line separator") << 13 << "1\u2028" << false << "(<U+2028> is a line break.)";
+        QTest::newRow("paragraph separator") << 13 << "1\u2029" << false << "(<U+2029> is a paragraph break.)";
+        QTest::newRow("spelling beyond the cut") << 13 << QString(35, 'x') + "\u200B" << false << "";
+        QTest::newRow("tab of an empty field, not shown") << 13 << "\t" << false << "";
+        QTest::newRow("overflow") << 6 << "1e309" << false << "";
+        // clang-format on
+    }
+
+    void spellingIsExplainedOnce()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, typed);
+        QFETCH(bool, arabicLocale);
+        QFETCH(QString, explanation);
+        const std::string typedText = typed.toStdString();
+        const QString text = quillomat::conversionErrorText(ConversionError(number),
+            {rowForCommand("CmdSQKM"), FailedStep::Reading, typedText}, arabicLocale ? arSa() : kEnUs);
+        const QString withoutExplanation = text.section(QStringLiteral(". ("), 0, 0);
+        if (explanation.isEmpty()) {
+            QVERIFY2(!text.endsWith(QStringLiteral(".)")), qPrintable(text));
+        } else {
+            QVERIFY2(text.endsWith(QLatin1Char(' ') + explanation), qPrintable(text));
+            QCOMPARE(text.count(explanation), 1);
+            QVERIFY2(!withoutExplanation.contains(QLatin1Char('(')), qPrintable(text));
+        }
+    }
+
+    // A character that no font draws is said so, in the quote and in the desktop's example alike.
+    void undrawnCharacterIsExplained()
+    {
+        const QString devanagari = QStringLiteral("\u0967\u0968");
+        QCOMPARE(spellingExplanation(spelledInQuote(devanagari, {}, noDevanagari)),
+            QStringLiteral("(<U+0967> is a character that no installed font draws.)"));
+        QCOMPARE(spellingExplanation(spelledUndrawn(devanagari, noDevanagari)),
+            QStringLiteral("(<U+0967> is a character that no installed font draws.)"));
+        QCOMPARE(spellingExplanation(spelledInQuote(devanagari, {}, everythingDrawn)), QString());
+        QCOMPARE(spellingExplanation(spelledUndrawn(devanagari, everythingDrawn)), QString());
+    }
+
     // A text that starts with U+FEFF is quoted with it, not read as UTF-8 with a byte order mark.
     void leadingByteOrderMarkIsQuoted()
     {
@@ -252,7 +318,9 @@ private slots:
         const QString text
             = quillomat::conversionErrorText(ConversionError(13), {rowForCommand("CmdSQKM"), typed}, kEnUs);
         QCOMPARE(text,
-            QStringLiteral("Error 13: type mismatch. \"<U+FEFF>12\" in the km2 field is not a number."));
+            QStringLiteral(
+                "Error 13: type mismatch. \"<U+FEFF>12\" in the km2 field is not a number. (<U+FEFF> is a "
+                "character that shows nothing.)"));
     }
 
     // The locale's own minus reaches the quote from the conventions the window reads with.

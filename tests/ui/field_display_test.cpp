@@ -309,8 +309,10 @@ private slots:
         QTest::newRow("spreadsheet cell, CR LF") << "12\r\n" << " 1200" << "";
         QTest::newRow("line feed") << "12\n" << " 1200" << "";
         QTest::newRow("tabs") << "\t12\t" << " 1200" << "";
-        QTest::newRow("control character inside") << "1\a2" << "" << notANumber.arg(QStringLiteral("1<U+0007>2"));
-        QTest::newRow("line break inside") << "1\r\n2" << "" << notANumber.arg(QStringLiteral("1<CR><LF>2"));
+        QTest::newRow("control character inside") << "1\a2" << "" << notANumber.arg(QStringLiteral("1<U+0007>2"))
+            + " (<U+0007> is a control character.)";
+        QTest::newRow("line break inside") << "1\r\n2" << "" << notANumber.arg(QStringLiteral("1<CR><LF>2"))
+            + " (<CR> is a carriage return and <LF> a line feed.)";
         // clang-format on
     }
 

@@ -2,6 +2,7 @@
 #include "ui/commands/error_messages.h"
 
 #include <algorithm>
+#include <string>
 
 #include <QStringDecoder>
 
@@ -20,10 +21,15 @@ QString typedText(std::string_view text)
     return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+// The locale's own signs, which a quote shows as typed.
+QStringList keptSigns(const NumberConventions& conventions)
+{
+    return {toQString(conventions.negativeSign), toQString(conventions.positiveSign)};
+}
+
 QString quoted(std::string_view text, const NumberConventions& conventions)
 {
-    const QStringList signs{toQString(conventions.negativeSign), toQString(conventions.positiveSign)};
-    return quotedForMessage(typedText(text), signs, windowFontsDraw);
+    return quotedForMessage(typedText(text), keptSigns(conventions), windowFontsDraw);
 }
 
 // "bbl", or "Volume bbl" where the unit alone could be the input of another row.
@@ -50,7 +56,10 @@ QString messageTitle()
     return QStringLiteral("Quillomat");
 }
 
-QString conversionErrorText(const ConversionError& error, const FailedConversion& failure,
+namespace {
+
+// The message without the sentence that says what its spellings mean.
+QString conversionErrorSentences(const ConversionError& error, const FailedConversion& failure,
     const NumberConventions& conventions, const QString& numberExample)
 {
     const QString field = inputFieldName(failure.row);
@@ -83,6 +92,25 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
     default:
         return head;
     }
+}
+
+} // namespace
+
+QString conversionErrorText(const ConversionError& error, const FailedConversion& failure,
+    const NumberConventions& conventions, const QString& numberExample)
+{
+    const QString text = conversionErrorSentences(error, failure, conventions, numberExample);
+    // What a spelled character of the quote or the example stands for, said once at the end: of those
+    // the message shows.
+    std::u32string spelled;
+    if (text.contains(quoted(failure.inputText, conventions))) {
+        spelled += spelledInQuote(typedText(failure.inputText), keptSigns(conventions), windowFontsDraw);
+    }
+    if (!numberExample.isEmpty() && text.contains(withUndrawnSpelled(numberExample, windowFontsDraw))) {
+        spelled += spelledUndrawn(numberExample, windowFontsDraw);
+    }
+    const QString explanation = spellingExplanation(spelled);
+    return explanation.isEmpty() ? text : text + QLatin1Char(' ') + explanation;
 }
 
 QString linkErrorText(int number, const QUrl& address)

@@ -1,46 +1,29 @@
-// The light palette: on Windows the colours of a light Windows desktop, elsewhere Fusion's on a
-// light desktop, so that a light desktop looks exactly as it would without it.
+// The light palette: on Windows the colours of a light Windows desktop, elsewhere Fusion's, so that
+// a light desktop looks exactly as it would without it.
 #include "ui/layout/light_palette.h"
+
+#include <memory>
+
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace quillomat {
 
 namespace {
 
-// Qt's Fusion palette on a light desktop, made as Qt makes it.
-[[maybe_unused]] QPalette fusionLightPalette()
+// Whether a palette draws dark text on light ground.
+bool isLight(const QPalette& palette)
 {
-    const QColor windowText(Qt::black);
-    const QColor background(239, 239, 239);
-    const QColor mid = background.darker(130);
-    const QColor dark = background.darker(150);
-    const QColor disabledText(190, 190, 190);
-    const QColor highlight(48, 140, 198);
-    QColor placeholder(windowText);
-    placeholder.setAlpha(128);
-
-    // Window text, button and window, light, dark, mid, text, base.
-    QPalette palette(windowText, background, background.lighter(150), dark, mid, windowText, Qt::white);
-    palette.setBrush(QPalette::Midlight, mid.lighter(110));
-    palette.setBrush(QPalette::Shadow, dark.darker(135));
-    palette.setBrush(QPalette::HighlightedText, Qt::white);
-    palette.setBrush(QPalette::PlaceholderText, placeholder);
-    palette.setBrush(QPalette::Active, QPalette::Highlight, highlight);
-    palette.setBrush(QPalette::Inactive, QPalette::Highlight, highlight);
-
-    palette.setBrush(QPalette::Disabled, QPalette::Text, disabledText);
-    palette.setBrush(QPalette::Disabled, QPalette::WindowText, disabledText);
-    palette.setBrush(QPalette::Disabled, QPalette::ButtonText, disabledText);
-    palette.setBrush(QPalette::Disabled, QPalette::Base, background);
-    palette.setBrush(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
-    palette.setBrush(QPalette::Disabled, QPalette::Shadow, dark.darker(135).lighter(150));
-    palette.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
-    return palette;
+    return palette.color(QPalette::Window).lightness() > palette.color(QPalette::WindowText).lightness()
+        && palette.color(QPalette::Base).lightness() > palette.color(QPalette::Text).lightness();
 }
 
-// The system colours of a light Windows 10 or 11 desktop, in the roles Qt's Windows platform gives
-// them: "3D light" (COLOR_3DLIGHT) is Midlight, the button face (COLOR_BTNFACE) Button and Window.
-[[maybe_unused]] QPalette windowsLightPalette()
+} // namespace
+
+QPalette windowsLightPalette()
 {
+    // In the roles Qt's Windows platform gives them: "3D light" (COLOR_3DLIGHT) is Midlight, the
+    // button face (COLOR_BTNFACE) Button and Window.
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     const QColor buttonFace(240, 240, 240);
@@ -60,14 +43,21 @@ namespace {
     return palette;
 }
 
-} // namespace
-
 QPalette lightPalette()
 {
 #ifdef Q_OS_WIN
     return windowsLightPalette();
 #else
-    return fusionLightPalette();
+    // Qt 6.4 makes Fusion's palette dark where the platform theme reports a dark appearance, as some
+    // desktop integrations do; a dark one would draw white text on the white window.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (fusion != nullptr) {
+        QPalette palette = fusion->standardPalette();
+        if (isLight(palette)) {
+            return palette;
+        }
+    }
+    return windowsLightPalette();
 #endif
 }
 

@@ -7,11 +7,15 @@
 namespace quillomat {
 
 // The palette of a light desktop, whatever the desktop's theme: on Windows the colours of a light
-// Windows desktop, elsewhere the one Qt's Fusion style gives on a light desktop; white fields with
-// black text, light grey button faces, a blue highlight. Neither QStyle::standardPalette() call is
-// light everywhere: Fusion's turns dark wherever the platform reports a dark appearance (Windows in
-// dark mode), and the Windows styles' is the desktop's own.
+// Windows desktop, elsewhere Qt's Fusion style's standard palette; white fields with black text,
+// light grey button faces, a blue highlight.
 QPalette lightPalette();
+
+// The system colours of a light Windows 10 or 11 desktop. Qt has no function that gives them
+// whatever the desktop's theme: the Windows styles' standard palette is the grey of Windows 2000,
+// and the platform's palette is the desktop's own, dark in dark mode. lightPalette() on Windows, and
+// wherever Fusion's standard palette follows a dark desktop.
+QPalette windowsLightPalette();
 
 // One colour of lightPalette(), of its active group: "3D light" is QPalette::Midlight.
 QColor lightColor(QPalette::ColorRole role);

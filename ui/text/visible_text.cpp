@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace quillomat {
@@ -27,20 +28,45 @@ constexpr std::array kInvisibleBeyondFormat{
     Range{0xE0100, 0xE01EF},
 };
 
-// The controls a reader knows by name.
+// The characters that change the direction of the text around them (Unicode's Bidi_Control): the
+// Arabic letter mark, the left-to-right and right-to-left marks, embeddings, overrides and isolates.
+constexpr std::array kDirectionControls{
+    Range{0x061C, 0x061C},
+    Range{0x200E, 0x200F},
+    Range{0x202A, 0x202E},
+    Range{0x2066, 0x2069},
+};
+
+// The controls a reader knows by name, and what the name means.
 struct NamedControl {
     char32_t character;
     const char* name;
+    const char* meaning;
 };
 constexpr std::array kNamedControls{
-    NamedControl{U'\t', "<TAB>"},
-    NamedControl{U'\n', "<LF>"},
-    NamedControl{U'\r', "<CR>"},
+    NamedControl{U'\t', "<TAB>", "a tab"},
+    NamedControl{U'\n', "<LF>", "a line feed"},
+    NamedControl{U'\r', "<CR>", "a carriage return"},
 };
+
+// What a spelling stands for, in plain words, by the kind of character spelled. A control known by
+// name is a kind of its own.
+constexpr const char* kControlCharacter = "a control character";
+constexpr const char* kLineBreak = "a line break";
+constexpr const char* kParagraphBreak = "a paragraph break";
+constexpr const char* kChangesDirection = "a character that changes the direction of the text around it";
+constexpr const char* kShowsNothing = "a character that shows nothing";
+constexpr const char* kNoFontDraws = "a character that no installed font draws";
 
 constexpr char16_t kEllipsis = 0x2026;
 constexpr char16_t kFirstStrongIsolate = 0x2068;
 constexpr char16_t kPopDirectionalIsolate = 0x2069;
+
+bool inRanges(char32_t c, const auto& ranges)
+{
+    return std::any_of(ranges.begin(), ranges.end(),
+        [c](const Range& range) { return c >= range.first && c <= range.last; });
+}
 
 bool drawsNothingOrReorders(char32_t c)
 {
@@ -51,8 +77,33 @@ bool drawsNothingOrReorders(char32_t c)
     case QChar::Separator_Paragraph: // U+2029
         return true;
     default:
-        return std::any_of(kInvisibleBeyondFormat.begin(), kInvisibleBeyondFormat.end(),
-            [c](const Range& range) { return c >= range.first && c <= range.last; });
+        return inRanges(c, kInvisibleBeyondFormat);
+    }
+}
+
+// What the spelling of c means; c is one that a quote spells.
+const char* meaningOfSpelling(char32_t c)
+{
+    for (const NamedControl& control : kNamedControls) {
+        if (control.character == c) {
+            return control.meaning;
+        }
+    }
+    if (!drawsNothingOrReorders(c)) {
+        return kNoFontDraws;
+    }
+    if (inRanges(c, kDirectionControls)) {
+        return kChangesDirection;
+    }
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+        return kControlCharacter;
+    case QChar::Separator_Line:
+        return kLineBreak;
+    case QChar::Separator_Paragraph:
+        return kParagraphBreak;
+    default:
+        return kShowsNothing;
     }
 }
 
@@ -70,6 +121,7 @@ QString spelled(char32_t c)
 struct Piece {
     QString text;
     qsizetype shownLength; // letters the reader sees; 0 for a mark that sits on the one before
+    std::optional<char32_t> spelled; // the character whose spelling text is
 };
 
 char32_t codePointAt(const QString& text, qsizetype index, qsizetype& length)
@@ -112,14 +164,14 @@ Piece pieceAt(const QString& text, qsizetype index, const QStringList& keptSigns
 {
     if (const QString* sign = keptSignAt(text, index, keptSigns)) {
         consumed = sign->size();
-        return {*sign, shownLengthOfSign(*sign)};
+        return {*sign, shownLengthOfSign(*sign), std::nullopt};
     }
     const char32_t c = codePointAt(text, index, consumed);
     if (drawsNothingOrReorders(c) || !drawn(c)) {
         const QString spelling = spelled(c);
-        return {spelling, spelling.size()};
+        return {spelling, spelling.size(), c};
     }
-    return {text.mid(index, consumed), QChar::isMark(c) ? 0 : 1};
+    return {text.mid(index, consumed), QChar::isMark(c) ? 0 : 1, std::nullopt};
 }
 
 bool needsIsolate(const QString& shown)
@@ -139,13 +191,18 @@ bool needsIsolate(const QString& shown)
     return false;
 }
 
-} // namespace
+// The pieces of the quote of text that stand before its cut, and whether it is cut.
+struct QuotePieces {
+    std::vector<Piece> pieces;
+    bool cut = false;
+};
 
-QString quotedForMessage(const QString& text, const QStringList& keptSigns, const DrawnCheck& drawn)
+QuotePieces quotePieces(const QString& text, const QStringList& keptSigns, const DrawnCheck& drawn)
 {
     // Pieces are taken until the quote is known to need a cut, so a pasted million characters costs
     // no more than forty.
-    std::vector<Piece> pieces;
+    QuotePieces quote;
+    std::vector<Piece>& pieces = quote.pieces;
     qsizetype shownLength = 0;
     qsizetype index = 0;
     while (index < text.size() && shownLength <= kMaxQuotedLength) {
@@ -154,8 +211,8 @@ QString quotedForMessage(const QString& text, const QStringList& keptSigns, cons
         shownLength += pieces.back().shownLength;
         index += consumed;
     }
-    const bool cut = shownLength > kMaxQuotedLength;
-    if (cut) {
+    quote.cut = shownLength > kMaxQuotedLength;
+    if (quote.cut) {
         // Room for the ellipsis; a character goes together with the marks that sit on it.
         std::size_t kept = pieces.size();
         while (kept > 0
@@ -166,18 +223,36 @@ QString quotedForMessage(const QString& text, const QStringList& keptSigns, cons
         }
         pieces.resize(kept);
     }
+    return quote;
+}
 
+} // namespace
+
+QString quotedForMessage(const QString& text, const QStringList& keptSigns, const DrawnCheck& drawn)
+{
+    const QuotePieces quote = quotePieces(text, keptSigns, drawn);
     QString shown;
-    for (const Piece& piece : pieces) {
+    for (const Piece& piece : quote.pieces) {
         shown += piece.text;
     }
-    if (cut) {
+    if (quote.cut) {
         shown += QChar(kEllipsis);
     }
     if (needsIsolate(shown)) {
         shown = QChar(kFirstStrongIsolate) + shown + QChar(kPopDirectionalIsolate);
     }
     return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+std::u32string spelledInQuote(const QString& text, const QStringList& keptSigns, const DrawnCheck& drawn)
+{
+    std::u32string spelledCharacters;
+    for (const Piece& piece : quotePieces(text, keptSigns, drawn).pieces) {
+        if (piece.spelled) {
+            spelledCharacters += *piece.spelled;
+        }
+    }
+    return spelledCharacters;
 }
 
 QString withUndrawnSpelled(const QString& text, const DrawnCheck& drawn)
@@ -190,6 +265,44 @@ QString withUndrawnSpelled(const QString& text, const DrawnCheck& drawn)
         index += units;
     }
     return shown;
+}
+
+std::u32string spelledUndrawn(const QString& text, const DrawnCheck& drawn)
+{
+    std::u32string spelledCharacters;
+    for (qsizetype index = 0; index < text.size();) {
+        qsizetype units = 0;
+        const char32_t c = codePointAt(text, index, units);
+        if (!drawn(c)) {
+            spelledCharacters += c;
+        }
+        index += units;
+    }
+    return spelledCharacters;
+}
+
+QString spellingExplanation(std::u32string_view spelledCharacters)
+{
+    // Each meaning once, said of the first character spelled with it.
+    QStringList clauses;
+    std::vector<const char*> said;
+    for (const char32_t c : spelledCharacters) {
+        const char* meaning = meaningOfSpelling(c);
+        if (std::find(said.begin(), said.end(), meaning) != said.end()) {
+            continue;
+        }
+        said.push_back(meaning);
+        // "<CR> is a carriage return", then "<LF> a line feed".
+        clauses.append(spelled(c) + (clauses.isEmpty() ? QStringLiteral(" is ") : QStringLiteral(" "))
+            + QLatin1String(meaning));
+    }
+    if (clauses.isEmpty()) {
+        return {};
+    }
+    const QString last = clauses.takeLast();
+    const QString sentence
+        = clauses.isEmpty() ? last : clauses.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return QLatin1Char('(') + sentence + QStringLiteral(".)");
 }
 
 } // namespace quillomat

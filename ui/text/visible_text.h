@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include <QString>
 #include <QStringList>
@@ -32,5 +34,18 @@ QString quotedForMessage(const QString& text, const QStringList& keptSigns, cons
 // text with only the characters that drawn says no font draws spelled out: the desktop's own way of
 // writing a number, in digits this desktop may have no font for (Bengali under bn_BD).
 QString withUndrawnSpelled(const QString& text, const DrawnCheck& drawn);
+
+// The characters that quotedForMessage(text, keptSigns, drawn) spells out, in their order; only
+// those that stand before its cut.
+std::u32string spelledInQuote(const QString& text, const QStringList& keptSigns, const DrawnCheck& drawn);
+
+// The characters that withUndrawnSpelled(text, drawn) spells out, in their order.
+std::u32string spelledUndrawn(const QString& text, const DrawnCheck& drawn);
+
+// One sentence that says in plain words what the spellings of spelledCharacters mean, each meaning
+// once, said of the first character spelled with it: "(<U+200B> is a character that shows
+// nothing.)", "(<CR> is a carriage return, <LF> a line feed and <U+202E> a character that changes
+// the direction of the text around it.)". Empty where nothing is spelled.
+QString spellingExplanation(std::u32string_view spelledCharacters);
 
 } // namespace quillomat
