@@ -287,8 +287,8 @@ private slots:
         QFETCH(bool, arabicLocale);
         QFETCH(QString, explanation);
         const std::string typedText = typed.toStdString();
-        const QString text = quillomat::conversionErrorText(ConversionError(number),
-            {rowForCommand("CmdSQKM"), FailedStep::Reading, typedText}, arabicLocale ? arSa() : kEnUs);
+        const QString text = quillomat::conversionErrorText(
+            ConversionError(number), {rowForCommand("CmdSQKM"), typedText}, arabicLocale ? arSa() : kEnUs);
         const QString withoutExplanation = text.section(QStringLiteral(". ("), 0, 0);
         if (explanation.isEmpty()) {
             QVERIFY2(!text.endsWith(QStringLiteral(".)")), qPrintable(text));
