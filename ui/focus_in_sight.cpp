@@ -60,9 +60,10 @@ private:
     void bringIntoSight(QWidget& control)
     {
         QWidget* client = m_window.centralWidget();
+        // A maximized or full-screen window already shows all the screen allows.
+        const Qt::WindowStates fixedSize = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
         if (client == nullptr || !client->isAncestorOf(&control) || !m_window.isVisible()
-            || (m_window.windowState()
-                & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+            || (m_window.windowState() & fixedSize) != Qt::WindowNoState) {
             return;
         }
         if (m_window.rect().contains(QRect(control.mapTo(&m_window, QPoint(0, 0)), control.size()))) {

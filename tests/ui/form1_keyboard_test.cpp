@@ -81,7 +81,7 @@ class Form1KeyboardTest : public QObject {
     test::FakeServices m_recorder;
     std::unique_ptr<Form1> m_form;
 
-    template <typename Widget> Widget* only(const QString& name) const
+    template <typename Widget> [[nodiscard]] Widget* only(const QString& name) const
     {
         auto* widget = m_form->findChild<Widget*>(name);
         if (widget == nullptr) {
