@@ -186,6 +186,7 @@ private slots:
         QVERIFY(widget != nullptr);
         tabInto(*widget);
         pressKeys({Qt::Key_F10, Qt::Key_Right});
+        QVERIFY(m_form->menuBar()->activeAction() != nullptr);
         QCOMPARE(m_form->menuBar()->activeAction()->objectName(), QStringLiteral("Contact"));
 
         pressKeys({leave});
