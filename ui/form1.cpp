@@ -9,10 +9,13 @@
 
 #include "ui/commands/command_bindings.h"
 #include "ui/commands/converted_inputs.h"
+#include "ui/focus_in_sight.h"
 #include "ui/layout/accessibility.h"
+#include "ui/layout/focus_ring_style.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
+#include "ui/menu_bar_keys.h"
 #include "ui/qt_text.h"
 #include "ui/release_text.h"
 #include "ui/widgets/scaled_picture.h"
@@ -90,6 +93,10 @@ Form1::Form1(FormServices services, QWidget* parent)
     m_fields = buildLayout(*central);
     buildMenuBar(*menuBar());
     describeForAssistiveTools(*central);
+    // The keyboard reaches everything: F10 into the menu bar, the focus always in sight and ringed.
+    enterMenuBarWithF10(*this);
+    keepFocusInSight(*this, toPixels(layout::groups().front().rect).left());
+    showFocusRings(*this);
 
     const int menuBarHeight = menuBar()->sizeHint().height();
     resize(layout::kClientWidth / layout::kTwipsPerPixel,

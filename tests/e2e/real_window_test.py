@@ -2,7 +2,9 @@
 """Drives the real quillomat program in an X server of its own, only as a person would: it finds
 the window by its title, clicks into fields at their places on screen, types, clicks Convert,
 copies results with Ctrl+A, Ctrl+C and reads them from the clipboard, dismisses the error box with
-Enter, resets, and leaves through the Exit item of the menu bar. Given a build tree, it also installs
+Enter, resets, and leaves through the Exit item of the menu bar. By keyboard alone it tabs from an
+input to its Convert button beyond the window's edge (the window grows to show it) and converts
+with Space, and it leaves by F10, Right four times and Enter. Given a build tree, it also installs
 it and checks that the installed desktop entry names the window's class (StartupWMClass). A last
 start has its window destroyed by another program while the error box is open.
 
@@ -51,6 +53,12 @@ MESSAGE_BOX_TITLE = "Quillomat"
 CENTRAL_SIZE_AT_START = (998, 657)  # 14970 x 9855 twips
 CONTENT_WIDTH = 18825 // TWIPS_PER_PIXEL  # the banner picture reaches furthest right
 MENU_BAR_ITEMS = 5  # About, Contact, Rigzone Conversion, Updates, Exit
+# F10 enters the menu bar at About; four times Right reaches Exit, and Enter runs it.
+KEYBOARD_EXIT = ("F10", "Right", "Right", "Right", "Right", "Return")
+# Tab from the bbl input at the start size reaches its Convert button, beyond the window's right
+# edge: the window grows to show the Volume group whole (17655 twips) and 8 px beyond it.
+KEYBOARD_GROWTH = ("CmdBBL", "10", {"Text46": EXPECTED["kBbl10CuM"].lstrip(), "Text48": EXPECTED["kBbl10Gal"].lstrip()})
+GROWN_WIDTH = (10800 + 6855) // TWIPS_PER_PIXEL + 8
 
 FIELD_SIZE = (975, 270)
 CONVERT_SIZE = (735, 255)
@@ -652,6 +660,34 @@ def open_calculator(desktop, platform):
     return calculator
 
 
+def grow_by_keyboard(calculator, out_dir, failures):
+    """At the start size: the bbl input, typed into, then Tab to its Convert button beyond the
+    window's edge, and Space. The window grows to show the button's row; Space converts."""
+    command, text, expected = KEYBOARD_GROWTH
+    desktop, window = calculator.desktop, calculator.window
+    calculator.enter_input(command, text)
+    desktop.keys("Tab")
+    try:
+        wait_for("the window to grow to show the Convert button", lambda: desktop.geometry(window)[2] == GROWN_WIDTH,
+                 seconds=COPY_SECONDS)
+    except Failure as error:
+        failures.append(f"Tab to {command}: {error}; the window is {desktop.geometry(window)[2]} px wide, "
+                        f"expected {GROWN_WIDTH}")
+    print(f"Tab to {command}: the window is {desktop.geometry(window)[2]} px wide")
+    desktop.keys("space")
+    time.sleep(0.3)  # the focused Convert button's ring, drawn once it is pressed and released
+    desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-grown-for-convert.png"))
+    for field, want in expected.items():
+        got = calculator.copy_field(command, field)
+        if got != want:
+            failures.append(f"Tab to {command} and Space: {field} reads {got!r}, expected {want!r}")
+
+
+def exit_by_keyboard(process, desktop, failures):
+    desktop.keys(*KEYBOARD_EXIT)
+    wait_for_exit(process, failures, "F10, Right four times and Enter")
+
+
 def exit_and_wait(calculator, process, scratch, failures):
     calculator.exit_from_menu_bar(scratch)
     wait_for_exit(process, failures, "Exit was clicked in the menu bar")
@@ -681,6 +717,7 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
         failures.append(f"an output field is filled with {background}, expected the light desktop's "
                         f"3D light {platform.field_background}")
     desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-start-size.png"))
+    grow_by_keyboard(calculator, out_dir, failures)
 
     # Widen the window to show the right-hand groups; nothing moves.
     desktop.xdotool("windowsize", window, str(CONTENT_WIDTH), str(height))
@@ -724,12 +761,13 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
 
 
 def locale_session(name, command, text, expected):
-    """One conversion in a start under another locale, then Exit."""
+    """One conversion in a start under another locale, then Exit by keyboard alone: F10, Right
+    four times, Enter."""
     def session(desktop, process, platform, out_dir, scratch):
         failures = []
         calculator = open_calculator(desktop, platform)
         calculator.convert(name, command, text, expected, failures)
-        exit_and_wait(calculator, process, scratch, failures)
+        exit_by_keyboard(process, desktop, failures)
         return failures
     return session
 

@@ -757,6 +757,7 @@ private slots:
         QTRY_COMPARE(central().size(), QSize(998, 657));
     }
 
+    // An output is named after its row: "<group>, <input unit> to <output unit>".
     void accessibleNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -764,16 +765,27 @@ private slots:
         // clang-format off
         QTest::newRow("bbl input") << "Text47" << "Volume, bbl, input";
         QTest::newRow("bbl Convert") << "CmdBBL" << "Volume, bbl, Convert";
-        QTest::newRow("cu.m output") << "Text46" << "Volume, cu.m";
-        QTest::newRow("gal output") << "Text48" << "Volume, gal";
+        QTest::newRow("cu.m output") << "Text46" << "Volume, bbl to cu.m";
+        QTest::newRow("gal output") << "Text48" << "Volume, bbl to gal";
         QTest::newRow("km2 input") << "Text1" << "Area, km2, input";
-        QTest::newRow("sq.mile output") << "Text4" << "Area, sq.mile";
-        QTest::newRow("pound output") << "Text12" << "Mass, lb (pound)";
+        QTest::newRow("sq.mile output") << "Text4" << "Area, km2 to sq.mile";
+        QTest::newRow("pound output") << "Text12" << "Mass, kg to lb (pound)";
         QTest::newRow("Fahrenheit input") << "Text16" << "Temperature, F, input";
-        QTest::newRow("Celsius output") << "Text15" << "Temperature, C";
-        QTest::newRow("yard output") << "Text36" << "Length, yd";
+        QTest::newRow("Celsius output") << "Text15" << "Temperature, F to C";
+        QTest::newRow("yard output") << "Text36" << "Length, m to yd";
         QTest::newRow("crude Convert") << "CmdBBLTON" << "Oil and Gas Output, bbl, Convert";
-        QTest::newRow("tcfd output") << "Text71" << "Oil and Gas Output, billion m3/d";
+        // The rows that give the same unit, told apart by their input.
+        QTest::newRow("m3 from cu.ft") << "Text45" << "Volume, cu.ft to m3";
+        QTest::newRow("m3 from mcf") << "Text54" << "Volume, mcf to m3";
+        QTest::newRow("m3 from mmcf") << "Text56" << "Volume, mmcf to m3";
+        QTest::newRow("L from gal") << "Text43" << "Volume, gal to L";
+        QTest::newRow("L from cu.m") << "Text51" << "Volume, cu.m to L";
+        QTest::newRow("mm from in") << "Text38" << "Length, in to mm";
+        QTest::newRow("mm from ft") << "Text40" << "Length, ft to mm";
+        QTest::newRow("kgf/cm2 from kPa") << "Text21" << "Pressure, kPa to kgf/cm2";
+        QTest::newRow("kgf/cm2 from psi") << "Text23" << "Pressure, psi to kgf/cm2";
+        QTest::newRow("billion m3/d from bcfd") << "Text69" << "Oil and Gas Output, bcfd to billion m3/d";
+        QTest::newRow("billion m3/d from tcfd") << "Text71" << "Oil and Gas Output, tcfd to billion m3/d";
         // clang-format on
     }
 
@@ -789,12 +801,25 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
     }
 
-    void everyFieldAndConvertButtonIsNamed()
+    // No two of the 71 fields and 30 Convert buttons share a name, so that a tool's user can tell
+    // every one from every other.
+    void everyFieldAndConvertButtonHasANameOfItsOwn()
     {
+        QHash<QString, QStringList> holders; // name -> the elements that carry it
+        int fields = 0;
         for (const Kind kind : {Kind::Field, Kind::Button}) {
             for (const Element& element : expectedElements(kind)) {
-                QVERIFY2(!only<QWidget>(element.name)->accessibleName().isEmpty(), qPrintable(element.name));
+                const QString name = only<QWidget>(element.name)->accessibleName();
+                QVERIFY2(!name.isEmpty(), qPrintable(element.name));
+                holders[name] << element.name;
+                fields += kind == Kind::Field ? 1 : 0;
             }
+        }
+        QCOMPARE(fields, kFieldCount);
+        for (auto holder = holders.cbegin(); holder != holders.cend(); ++holder) {
+            QVERIFY2(holder.value().size() == 1,
+                qPrintable(
+                    holder.key() + QStringLiteral(" names ") + holder.value().join(QStringLiteral(", "))));
         }
     }
 

@@ -1,8 +1,9 @@
 // The share picture as a button: unfocused it paints exactly what the plain picture paints, with the
-// focus it shows a frame, and the keys that press it.
+// keyboard's focus it shows the window's focus ring, and the keys that press it.
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ui/widgets/focus_ring.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/picture_label.h"
 
@@ -51,25 +52,34 @@ private slots:
         QCOMPARE(m_button->grab().toImage(), plain);
     }
 
-    void withTheFocusItShowsAFrame()
+    // The ring shows once the keyboard has moved the focus in the window; a focus that came
+    // otherwise (a click, the window opening) leaves the picture as it is.
+    void withKeyboardFocusItShowsTheRing()
     {
         const QImage unfocused = m_button->grab().toImage();
-        m_button->setFocus(Qt::TabFocusReason);
+        m_button->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(m_button->hasFocus());
+        QCOMPARE(m_button->grab().toImage(), unfocused);
+
+        QTest::keyClick(m_button, Qt::Key_Tab);
+        QTRY_VERIFY(m_other->hasFocus());
+        QTest::keyClick(m_other, Qt::Key_Tab);
         QTRY_VERIFY(m_button->hasFocus());
         const QImage focused = m_button->grab().toImage();
-        const QColor highlight = m_button->palette().color(QPalette::Highlight);
-        const qreal ratio = focused.devicePixelRatio();
+        const QColor ring = QColor::fromRgb(kFocusRingColor);
+        const int ringWidth = qRound(kFocusRingWidth * focused.devicePixelRatio());
         const int width = focused.width();
         const int height = focused.height();
-        // The frame runs round the whole edge...
-        for (const QPoint& point : {QPoint(0, height / 2), QPoint(width - 1, height / 2),
-                 QPoint(width / 2, 0), QPoint(width / 2, height - 1)}) {
-            QCOMPARE(focused.pixelColor(point), highlight);
+        // The ring runs round the whole edge, as wide on each side...
+        for (int inset = 0; inset < ringWidth; ++inset) {
+            for (const QPoint& point : {QPoint(inset, height / 2), QPoint(width - 1 - inset, height / 2),
+                     QPoint(width / 2, inset), QPoint(width / 2, height - 1 - inset)}) {
+                QCOMPARE(focused.pixelColor(point), ring);
+            }
         }
         // ...and leaves the picture inside it as it was.
-        const int inside = qCeil(3 * ratio);
-        for (int y = inside; y < height - inside; ++y) {
-            for (int x = inside; x < width - inside; ++x) {
+        for (int y = ringWidth; y < height - ringWidth; ++y) {
+            for (int x = ringWidth; x < width - ringWidth; ++x) {
                 QCOMPARE(focused.pixel(x, y), unfocused.pixel(x, y));
             }
         }

@@ -69,7 +69,9 @@ void describeForAssistiveTools(QWidget& window)
 
         for (const ConversionOutput& output : row.outputs()) {
             QWidget& field = named[fieldName(output.field)];
-            field.setAccessibleName(groupAndUnit(row, output.unit));
+            // "Volume, cu.ft to m3": the input's unit tells apart the rows that give the same unit.
+            field.setAccessibleName(
+                groupAndUnit(row, row.inputUnit) + QStringLiteral(" to ") + toQString(output.unit));
             // Screen readers read the tooltip as the field's description, formula and accuracy included.
             field.setToolTip(toQString(outputDescription(row, output)));
             tabOrder.push_back(&field);

@@ -4,15 +4,11 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOption>
+
+#include "ui/widgets/focus_ring.h"
 
 namespace quillomat {
-
-namespace {
-
-// Two logical pixels, so that the frame shows against the picture's own edge on any screen.
-constexpr qreal kFocusFrameWidth = 2;
-
-} // namespace
 
 PictureButton::PictureButton(QString resource, QWidget* parent)
     : QAbstractButton(parent)
@@ -26,11 +22,11 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     m_picture.paint(painter, *this);
-    if (hasFocus()) {
-        const qreal inset = kFocusFrameWidth / 2;
-        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    // The same ring, under the same rule, as the window's fields and buttons.
+    QStyleOption option;
+    option.initFrom(this);
+    if (showsFocusRing(option.state)) {
+        drawFocusRing(painter, rect());
     }
 }
 

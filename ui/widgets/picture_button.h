@@ -1,6 +1,7 @@
 // A push button whose face is one of our pictures: it looks exactly like the picture until it has
-// the keyboard focus, which it shows with a frame in the highlight colour. A click, Space, Enter and
-// an assistive tool's Press action all press it; tools see a push button with its accessible name.
+// the keyboard focus, which it shows with the window's focus ring (widgets/focus_ring.h). A click,
+// Space, Enter and an assistive tool's Press action all press it; tools see a push button with its
+// accessible name.
 #pragma once
 
 #include <QAbstractButton>
