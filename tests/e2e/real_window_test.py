@@ -103,8 +103,11 @@ RIGHT_COLUMN_CASES = [
 EMPTY_ROW = "CmdPSI"  # its input is never typed into
 
 # A result wider than its field: 1234567.89 cu.m is 1234567890 L. Tab from the Convert button into
-# the L field and the field grows over its neighbours to show it whole, the leading 1 included.
+# the L field: a callout below the field shows the whole value, and nothing of the row changes.
 FOCUSED_WHOLE_RESULT = ("1234567.89 cu.m, L focused", "CmdCUM", "1234567.89", "Text51", "1234567890")
+# An input far wider than its field, focused: a click on its row's Convert converts.
+LONG_INPUT_CONVERT = ("70 digits of km2, Convert while focused", "CmdSQKM", "1" * 70,
+                      {"Text2": "1.11111111111111E+71"})
 
 # Starts under another desktop locale, each converting one row as its people type: under ar_SA the
 # decimal separator is U+066B and a keyboard's "." stands for it; en_IN groups in lakhs.
@@ -396,23 +399,51 @@ class Calculator:
         """The commonest colour inside a field's frame."""
         return Counter(self.field_inside(command, field, scratch)).most_common(1)[0][0]
 
+    def field_surroundings(self, command, field, scratch):
+        """The pixels of the field's row between the field and the row's Convert (whose focus frame
+        follows the keyboard), and of a band below the field, where its callout stands; each as a
+        list of (r, g, b) tuples."""
+        x, y = self.field_point(command, field)
+        width, height = round(pixels(FIELD_SIZE[0])), round(pixels(FIELD_SIZE[1]))
+        left, top = round(x - width / 2), round(y - height / 2)
+        beside = round(pixels(ROWS[command][2] - ROWS[command][3][field] - FIELD_SIZE[0])) - 2
+        row = os.path.join(scratch, "field-row.ppm")
+        self.desktop.screenshot(row, beside, height, left + width + 1, top)
+        below = os.path.join(scratch, "field-below.ppm")
+        self.desktop.screenshot(below, width, height, left, top + height + 2)
+        return read_ppm(row)[2], read_ppm(below)[2]
+
     def focused_whole_result(self, out_dir, scratch, failures):
         name, command, text, field, want = FOCUSED_WHOLE_RESULT
         self.convert(name, command, text, {field: want}, failures)
         self.click_convert(command)
-        strip = os.path.join(scratch, "field-strip.ppm")
-        at_rest = self.field_width_on_screen(command, field, strip)
+        row_at_rest, below_at_rest = self.field_surroundings(command, field, scratch)
         self.desktop.keys("Tab")
-        focused = wait_for(f"{field} to grow", lambda: (width := self.field_width_on_screen(command, field, strip))
-                           > at_rest + 4 and width, seconds=5) if at_rest else 0
+        wait_for(f"the callout below {field}",
+                 lambda: self.field_surroundings(command, field, scratch)[1] != below_at_rest, seconds=5)
         self.desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-focused-long-result.png"))
-        print(f"{name}: the field is {at_rest} px wide at rest, {focused} px focused")
-        # Ten digits of this font need more than the field's width at rest.
-        if focused < at_rest + 5:
-            failures.append(f"{name}: the field is {focused} px wide focused, {at_rest} px at rest")
+        row_focused, _ = self.field_surroundings(command, field, scratch)
+        if row_focused != row_at_rest:
+            failures.append(f"{name}: the row beside the focused field changed")
         self.click_convert(command)
-        if self.field_width_on_screen(command, field, strip) != at_rest:
-            failures.append(f"{name}: the field is not back at its width once the focus left")
+        try:
+            wait_for(f"the callout below {field} to go",
+                     lambda: self.field_surroundings(command, field, scratch) == (row_at_rest, below_at_rest),
+                     seconds=5)
+        except Failure:
+            row_after, below_after = self.field_surroundings(command, field, scratch)
+            changed = "the row beside it" if row_after != row_at_rest else "the band below it"
+            failures.append(f"{name}: {changed} is not as it was once the focus left")
+
+    def long_input_convert(self, failures):
+        name, command, text, expected = LONG_INPUT_CONVERT
+        self.enter_input(command, text)
+        # The focus stays in the input; the click lands on the row's own Convert.
+        self.click_convert(command)
+        for field, want in expected.items():
+            got = self.copy_field(command, field)
+            if got != want:
+                failures.append(f"{name}: {field} reads {got!r}, expected {want!r}")
 
     def menu_bar_items(self, scratch):
         """The horizontal extents of the menu bar's items, found as a person finds them: by looking.
@@ -693,6 +724,7 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
         calculator.focused_whole_result(out_dir, scratch, failures)
     except Failure as error:
         failures.append(f"{FOCUSED_WHOLE_RESULT[0]}: {error}")
+    calculator.long_input_convert(failures)
 
     # Convert on an empty row: an error box, dismissed with Enter, and the program goes on.
     calculator.click_convert(EMPTY_ROW)
