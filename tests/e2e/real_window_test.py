@@ -105,6 +105,8 @@ EMPTY_ROW = "CmdPSI"  # its input is never typed into
 # A result wider than its field: 1234567.89 cu.m is 1234567890 L. Tab from the Convert button into
 # the L field: a callout below the field shows the whole value, and nothing of the row changes.
 FOCUSED_WHOLE_RESULT = ("1234567.89 cu.m, L focused", "CmdCUM", "1234567.89", "Text51", "1234567890")
+# A double-click on the cu.m result of 10 bbl selects the number: the copy is "1.59", not "59".
+DOUBLE_CLICKED_RESULT = ("CmdBBL", "Text46", EXPECTED["kBbl10CuM"].lstrip())
 # An input far wider than its field, focused: a click on its row's Convert converts.
 LONG_INPUT_CONVERT = ("70 digits of km2, Convert while focused", "CmdSQKM", "1" * 70,
                       {"Text2": "1.11111111111111E+71"})
@@ -254,7 +256,7 @@ class Desktop:
         fields = dict(line.split("=", 1) for line in self.xdotool("getmouselocation", "--shell").split())
         return int(fields["X"]), int(fields["Y"]), fields.get("WINDOW")
 
-    def click(self, x, y, window):
+    def click(self, x, y, window, count=1):
         """Moves the pointer to x, y and clicks, once the pointer rests there over window itself
         (a tooltip from the last move may still cover the spot for a moment)."""
         x, y = round(x), round(y)
@@ -268,7 +270,11 @@ class Desktop:
             return False
 
         wait_for(f"the pointer to rest on the window at {x}, {y}", pointer_on_window)
-        self.xdotool("click", "1")
+        self.xdotool("click", "--repeat", str(count), "--delay", "60", "1")
+
+    def primary_selection(self):
+        result = self.run("xclip", "-o", "-selection", "primary", check=False)
+        return result.stdout.decode() if result.returncode == 0 else None
 
     def type(self, text):
         self.xdotool("type", "--delay", "40", "--", text)
@@ -435,6 +441,27 @@ class Calculator:
             changed = "the row beside it" if row_after != row_at_rest else "the band below it"
             failures.append(f"{name}: {changed} is not as it was once the focus left")
 
+    def double_click_result(self, platform, failures):
+        """A double-click on " 1.59" selects the number, and a copy gives it without the sign's
+        blank; where the desktop has a primary selection, the selection offered there is the same."""
+        command, field, want = DOUBLE_CLICKED_RESULT
+        self.desktop.set_clipboard("(nothing copied)")
+        self.desktop.click(*self.field_point(command, field), self.window, count=2)
+        self.desktop.keys("ctrl+c")
+        try:
+            wait_for(f"{field} to be copied", lambda: self.desktop.clipboard() == want, seconds=COPY_SECONDS)
+        except Failure:
+            failures.append(f"a double-click on {field} and Ctrl+C copied {self.desktop.clipboard()!r}, "
+                            f"expected {want!r}")
+        if platform.offers_primary_selection:
+            self.desktop.click(*self.field_point(command, field), self.window, count=3)
+            try:
+                wait_for(f"{field} to be offered", lambda: self.desktop.primary_selection() == want,
+                         seconds=COPY_SECONDS)
+            except Failure:
+                failures.append(f"a triple-click on {field} offers {self.desktop.primary_selection()!r} "
+                                f"as the primary selection, expected {want!r}")
+
     def long_input_convert(self, failures):
         name, command, text, expected = LONG_INPUT_CONVERT
         self.enter_input(command, text)
@@ -579,8 +606,10 @@ class Platform:
     """How the program is started on one platform, and what that changes for the test."""
 
     def __init__(self, name, start_seconds, environment, x_focus_on_window, sees_window_destroyed,
-                 field_background):
+                 field_background, offers_primary_selection):
         self.name = name
+        # A selection is offered as X11's primary selection, for a middle-click paste.
+        self.offers_primary_selection = offers_primary_selection
         self.start_seconds = start_seconds  # until the window first shows
         self.environment = environment  # (x_env, scratch, locale) -> the program's environment
         self.x_focus_on_window = x_focus_on_window  # the X input focus names the active window
@@ -631,12 +660,14 @@ def wine_environment(x_env, scratch, locale):
 
 
 LINUX = Platform("Linux", WAIT_SECONDS, linux_environment, x_focus_on_window=True, sees_window_destroyed=True,
-                 field_background=(202, 202, 202))
+                 field_background=(202, 202, 202), offers_primary_selection=True)
 # On Windows no other program can destroy a window (DestroyWindow works only in the window's own
 # thread), so there is nothing to see; under Wine, the X window goes but the Windows window it
 # draws stays, as far as the program can tell.
 WINDOWS = Platform("Windows under Wine", 4 * WAIT_SECONDS, wine_environment, x_focus_on_window=False,
-                   sees_window_destroyed=False, field_background=(227, 227, 227))
+                   sees_window_destroyed=False, field_background=(227, 227, 227),
+                   # Windows has no primary selection, and Wine offers none of its programs'.
+                   offers_primary_selection=False)
 
 
 def drive(command, platform, out_dir, scratch, x_env, desktop_entry=None, session=None, locale="C.UTF-8",
@@ -725,6 +756,7 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
     except Failure as error:
         failures.append(f"{FOCUSED_WHOLE_RESULT[0]}: {error}")
     calculator.long_input_convert(failures)
+    calculator.double_click_result(platform, failures)
 
     # Convert on an empty row: an error box, dismissed with Enter, and the program goes on.
     calculator.click_convert(EMPTY_ROW)
@@ -891,7 +923,7 @@ def dark_theme_session(desktop, process, platform, out_dir, scratch):
 def dark_theme_start(start_command, platform, out_dir, scratch, x_env):
     dark = Platform(f"{platform.name} under a dark theme", platform.start_seconds,
                     dark_theme_environment(platform, start_command[0]), platform.x_focus_on_window,
-                    platform.sees_window_destroyed, platform.field_background)
+                    platform.sees_window_destroyed, platform.field_background, platform.offers_primary_selection)
     try:
         return drive(start_command, dark, out_dir, scratch, x_env, session=dark_theme_session, tag="e2e-dark")
     except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:

@@ -21,7 +21,6 @@ bool tooLongToFit(const QString& text, int width)
 
 // Qt offers no call for it, so it is read off QLineEdit's own drawing once: a selected text
 // without a frame, whose highlight starts where the line does.
-
 int lineIndent()
 {
     static const int indent = [] {
@@ -68,8 +67,7 @@ QString startThatFits(const QString& text, const QFontMetricsF& metrics, int wid
     if (start.size() < text.size() && start.back().isHighSurrogate()) {
         start.chop(1);
     }
-    const QString elided = metrics.elidedText(start + QChar(0x2026), Qt::ElideRight, width - 1);
-    return elided;
+    return metrics.elidedText(start + QChar(0x2026), Qt::ElideRight, width - 1);
 }
 
 } // namespace quillomat
