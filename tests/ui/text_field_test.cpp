@@ -100,7 +100,12 @@ class TextFieldTest : public QObject {
     static void focus(TextField* target, FocusBy by)
     {
         if (by == FocusBy::Tab) {
+            // The widget Tab leaves for the target: the one before it that Tab stops at.
             QWidget* before = target->previousInFocusChain();
+            while (
+                (before->focusPolicy() & Qt::TabFocus) == 0 || !before->isVisible() || !before->isEnabled()) {
+                before = before->previousInFocusChain();
+            }
             before->setFocus(Qt::OtherFocusReason);
             QTest::keyClick(before, Qt::Key_Tab);
         } else {
@@ -172,25 +177,24 @@ private slots:
         QTest::addColumn<FocusBy>("by");
         QTest::addColumn<QString>("callout");
         const auto row = [](const char* name, FieldId input, const char* typed, const char* command,
-                             FieldId focused, FocusBy by, const char* callout) {
-            QTest::newRow(name) << int(input) << QString::fromUtf8(typed) << QString::fromLatin1(command)
-                                << int(focused) << by << QString::fromUtf8(callout);
+                             FieldId focused, const char* callout) {
+            for (const FocusBy by : {FocusBy::Tab, FocusBy::Click}) {
+                QTest::addRow("%s, by %s", name, by == FocusBy::Tab ? "Tab" : "a click")
+                    << int(input) << QString::fromUtf8(typed) << QString::fromLatin1(command) << int(focused)
+                    << by << QString::fromUtf8(callout);
+            }
         };
-        row("gal of 12345.678 bbl, by a click", FieldId::Text47, "12345.678", "CmdBBL", FieldId::Text48,
-            FocusBy::Click, "518518.476 gal");
-        row("L of 1234567.89 cu.m, by Tab", FieldId::Text50, "1234567.89", "CmdCUM", FieldId::Text51,
-            FocusBy::Tab, "1234567890 L");
-        row("L of 1234567.89 cu.m, by a click", FieldId::Text50, "1234567.89", "CmdCUM", FieldId::Text51,
-            FocusBy::Click, "1234567890 L");
-        row("million m3/d of 0.0000123 mmcfd, by a click", FieldId::Text66, "0.0000123", "CmdMMCFD",
-            FieldId::Text67, FocusBy::Click, "3.48336E-07 million m3/d");
-        row("hectare of 1000000 km2, by Tab", FieldId::Text1, "1000000", "CmdSQKM", FieldId::Text2,
-            FocusBy::Tab, "100000000 hectare");
-        row("lb input, by Tab", FieldId::Text9, "123456789012345", "", FieldId::Text9, FocusBy::Tab,
-            "123456789012345 lb");
-        row("km2 input of 70 digits, by a click", FieldId::Text1,
+        row("gal of 12345.678 bbl", FieldId::Text47, "12345.678", "CmdBBL", FieldId::Text48,
+            "518518.476 gal");
+        row("L of 1234567.89 cu.m", FieldId::Text50, "1234567.89", "CmdCUM", FieldId::Text51, "1234567890 L");
+        row("million m3/d of 0.0000123 mmcfd", FieldId::Text66, "0.0000123", "CmdMMCFD", FieldId::Text67,
+            "3.48336E-07 million m3/d");
+        row("hectare of 1000000 km2", FieldId::Text1, "1000000", "CmdSQKM", FieldId::Text2,
+            "100000000 hectare");
+        row("lb input", FieldId::Text9, "123456789012345", "", FieldId::Text9, "123456789012345 lb");
+        row("km2 input of 70 digits", FieldId::Text1,
             "1234567890123456789012345678901234567890123456789012345678901234567890", "", FieldId::Text1,
-            FocusBy::Click, "1234567890123456789012345678901234567890123456789012345678901234567890 km2");
+            "1234567890123456789012345678901234567890123456789012345678901234567890 km2");
     }
 
     // The callout holds the whole value and its unit, just below the field and left-aligned with
@@ -230,7 +234,7 @@ private slots:
         if (focused == int(FieldId::Text51) && by == FocusBy::Tab) {
             saveScreenshot(QStringLiteral("callout-focused-result"), target);
         }
-        if (focused == int(FieldId::Text1) && input == int(FieldId::Text1)) {
+        if (focused == int(FieldId::Text1) && input == int(FieldId::Text1) && by == FocusBy::Click) {
             saveScreenshot(QStringLiteral("callout-long-input"), target);
         }
 
@@ -238,6 +242,38 @@ private slots:
         QVERIFY(!calloutShows(target));
         QCOMPARE(target->text(), text);
         QCOMPARE(m_window->grab().toImage(), windowBefore);
+    }
+
+    void cutInputShowsItsStart_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("15 digits") << "123456789012345" << true;
+        QTest::newRow("a thousand digits") << QString(1000, '4') << true;
+        QTest::newRow("fits") << "12345.5" << false;
+    }
+
+    // At rest an input too narrow for its text shows the start that fits and "…", as
+    // QFontMetrics elides it; the field keeps the text whole.
+    void cutInputShowsItsStart()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, cut);
+        TextField* lb = field(FieldId::Text9);
+        focus(lb, FocusBy::Click);
+        QTest::keyClicks(lb, typed);
+        focusElsewhere();
+        QCOMPARE(lb->text(), typed);
+        const QString shown = lb->restText();
+        if (!cut) {
+            QCOMPARE(shown, typed);
+            return;
+        }
+        QVERIFY2(shown.endsWith(kEllipsis) && shown.size() > 4 && typed.startsWith(shown.chopped(1)),
+            qPrintable(shown));
+        QVERIFY(QFontMetricsF(lb->font(), lb).horizontalAdvance(shown) < lb->lineArea().width());
+        QVERIFY(
+            lb->grab().save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/cut-input") + scaleSuffix() + ".png"));
     }
 
     // Typing follows at once; a field whose text fits shows no callout.
