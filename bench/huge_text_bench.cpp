@@ -128,6 +128,8 @@ int main(int argc, char* argv[])
         input->deselect();
         QTest::keySequence(input, QKeySequence::SelectAll);
     }));
+    convert->setFocus(Qt::BacktabFocusReason);
+    QCoreApplication::processEvents();
 
     int step = 0;
     report("window resize", slowestOf(window, [&] {
