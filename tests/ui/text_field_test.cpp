@@ -276,6 +276,30 @@ private slots:
             lb->grab().save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/cut-input") + scaleSuffix() + ".png"));
     }
 
+    void restTextStandsWhereQLineEditDrawsIt_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("a shortened result") << int(FieldId::Text2) << " 100000000";
+        QTest::newRow("a cut input") << int(FieldId::Text9) << "123456789012345";
+    }
+
+    // What a field draws itself at rest is the picture QLineEdit draws of the same characters: a
+    // field that holds just those looks the same.
+    void restTextStandsWhereQLineEditDrawsIt()
+    {
+        QFETCH(int, shown);
+        QFETCH(QString, whole);
+        TextField* target = field(FieldId(shown));
+        m_window->write(FieldId(shown), whole.toStdString());
+        const QString rest = target->restText();
+        QVERIFY(rest != whole);
+        const QImage drawnAtRest = target->grab().toImage();
+        m_window->write(FieldId(shown), rest.toStdString());
+        QCOMPARE(target->restText(), rest);
+        QCOMPARE(target->grab().toImage(), drawnAtRest);
+    }
+
     // Typing follows at once; a field whose text fits shows no callout.
     void calloutFollowsTyping()
     {
