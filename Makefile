@@ -62,6 +62,7 @@ lint: build
 # The bench-only packages come first, so that the build finds Xlib for the real-display harness.
 bench: bench-deps build
 	./build/release/bench/core_bench
+	./build/release/bench/huge_text_bench
 	@if [ -x ./build/release/bench/startup/startup ]; then ./build/release/bench/startup/startup; fi
 	@if [ -x ./build/release/bench/startup/startup_real_display ]; then \
 		./build/release/bench/startup/startup_real_display; fi

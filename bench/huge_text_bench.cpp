@@ -1,8 +1,8 @@
 // How the window answers with a text at the fields' length limit in the km2 input: the paste, focus
-// changes in and out of the field, window resizes and Convert, each timed until the window has
-// handled it and painted again, on Qt's offscreen platform; and the resident memory before the
-// paste, with the text, and once Reset has emptied the field. Each time is the slowest of its
-// repeats; the target is 0.2 s.
+// changes in and out of the field, select all, window resizes and Convert, each timed until the
+// window has handled it and painted again, on Qt's offscreen platform; and the resident memory
+// before the paste, with the text, once Reset has emptied the field, and after a second round. Each time is
+// the slowest of its repeats; the target is 0.1 s.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -24,7 +24,7 @@ using namespace quillomat;
 
 namespace {
 
-constexpr double kTargetSeconds = 0.2;
+constexpr double kTargetSeconds = 0.1;
 constexpr int kRepeats = 5;
 
 double residentMebibytes()
@@ -70,7 +70,7 @@ void report(const char* what, double seconds)
 {
     const bool met = seconds <= kTargetSeconds;
     failures += met ? 0 : 1;
-    std::printf("%-44s %8.3f s   %s\n", what, seconds, met ? "within 0.2 s" : "SLOWER than 0.2 s");
+    std::printf("%-44s %8.3f s   %s\n", what, seconds, met ? "within 0.1 s" : "SLOWER than 0.1 s");
 }
 
 } // namespace
@@ -103,8 +103,8 @@ int main(int argc, char* argv[])
 
     const double before = residentMebibytes();
     QApplication::clipboard()->setText(limitLongNumber());
-    std::printf(
-        "%d characters in the km2 input, offscreen, slowest of %d\n", TextField::kMaxTextLength, kRepeats);
+    std::printf("%lld characters in the km2 input, offscreen, slowest of %d\n",
+        static_cast<long long>(TextField::kMaxTextLength), kRepeats);
 
     input->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
@@ -122,6 +122,14 @@ int main(int argc, char* argv[])
     }
     report("focus into the field", focusIn);
     report("focus out of the field", focusOut);
+    input->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    report("select all", slowestOf(window, [&] {
+        input->deselect();
+        QTest::keySequence(input, QKeySequence::SelectAll);
+    }));
+    convert->setFocus(Qt::BacktabFocusReason);
+    QCoreApplication::processEvents();
 
     int step = 0;
     report("window resize", slowestOf(window, [&] {
@@ -165,7 +173,9 @@ int main(int argc, char* argv[])
     const double deleted = residentMebibytes();
     std::printf("resident memory: %.1f MiB once the text is selected and deleted (%+.1f MiB)\n", deleted,
         deleted - before);
-    const bool memoryBack = after - before <= 5 && deleted - before <= 5;
-    std::printf("memory back within 5 MiB: %s\n", memoryBack ? "yes" : "NO");
-    return failures == 0 && memoryBack ? 0 : 1;
+    // The allocator keeps the freed pages of the text for the process, which a second text of
+    // the same length reuses: the memory must not grow from one round to the next.
+    const bool noGrowth = deleted - after <= 5;
+    std::printf("no growth beyond 5 MiB from the first round to the second: %s\n", noGrowth ? "yes" : "NO");
+    return failures == 0 && noGrowth ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include "ui/qt_text.h"
 #include "ui/release_text.h"
 #include "ui/widgets/scaled_picture.h"
+#include "ui/widgets/text_field.h"
 
 // The pictures live in this static library; Q_INIT_RESOURCE keeps the linker from dropping them.
 // It must be called outside any namespace.
@@ -91,6 +92,10 @@ Form1::Form1(FormServices services, QWidget* parent)
     setCentralWidget(central);
 
     m_fields = buildLayout(*central);
+    // A double-click selects a number as the user writes it.
+    for (QLineEdit* field : m_fields) {
+        static_cast<TextField*>(field)->setNumberConventions(m_services.conventions);
+    }
     buildMenuBar(*menuBar());
     describeForAssistiveTools(*central);
     // The keyboard reaches everything: F10 into the menu bar, the focus always in sight and ringed.

@@ -111,8 +111,13 @@ RIGHT_COLUMN_CASES = [
 EMPTY_ROW = "CmdPSI"  # its input is never typed into
 
 # A result wider than its field: 1234567.89 cu.m is 1234567890 L. Tab from the Convert button into
-# the L field and the field grows over its neighbours to show it whole, the leading 1 included.
+# the L field: a callout below the field shows the whole value, and nothing of the row changes.
 FOCUSED_WHOLE_RESULT = ("1234567.89 cu.m, L focused", "CmdCUM", "1234567.89", "Text51", "1234567890")
+# A double-click on the cu.m result of 10 bbl selects the number: the copy is "1.59", not "59".
+DOUBLE_CLICKED_RESULT = ("CmdBBL", "Text46", EXPECTED["kBbl10CuM"].lstrip())
+# An input far wider than its field, focused: a click on its row's Convert converts.
+LONG_INPUT_CONVERT = ("70 digits of km2, Convert while focused", "CmdSQKM", "1" * 70,
+                      {"Text2": "1.11111111111111E+71"})
 
 # Starts under another desktop locale, each converting one row as its people type: under ar_SA the
 # decimal separator is U+066B and a keyboard's "." stands for it; en_IN groups in lakhs.
@@ -259,7 +264,7 @@ class Desktop:
         fields = dict(line.split("=", 1) for line in self.xdotool("getmouselocation", "--shell").split())
         return int(fields["X"]), int(fields["Y"]), fields.get("WINDOW")
 
-    def click(self, x, y, window):
+    def click(self, x, y, window, count=1):
         """Moves the pointer to x, y and clicks, once the pointer rests there over window itself
         (a tooltip from the last move may still cover the spot for a moment)."""
         x, y = round(x), round(y)
@@ -273,7 +278,11 @@ class Desktop:
             return False
 
         wait_for(f"the pointer to rest on the window at {x}, {y}", pointer_on_window)
-        self.xdotool("click", "1")
+        self.xdotool("click", "--repeat", str(count), "--delay", "60", "1")
+
+    def primary_selection(self):
+        result = self.run("xclip", "-o", "-selection", "primary", check=False)
+        return result.stdout.decode() if result.returncode == 0 else None
 
     def type(self, text):
         self.xdotool("type", "--delay", "40", "--", text)
@@ -404,23 +413,72 @@ class Calculator:
         """The commonest colour inside a field's frame."""
         return Counter(self.field_inside(command, field, scratch)).most_common(1)[0][0]
 
+    def field_surroundings(self, command, field, scratch):
+        """The pixels of the field's row between the field and the row's Convert (whose focus frame
+        follows the keyboard), and of a band below the field, where its callout stands; each as a
+        list of (r, g, b) tuples."""
+        x, y = self.field_point(command, field)
+        width, height = round(pixels(FIELD_SIZE[0])), round(pixels(FIELD_SIZE[1]))
+        left, top = round(x - width / 2), round(y - height / 2)
+        beside = round(pixels(ROWS[command][2] - ROWS[command][3][field] - FIELD_SIZE[0])) - 2
+        row = os.path.join(scratch, "field-row.ppm")
+        self.desktop.screenshot(row, beside, height, left + width + 1, top)
+        below = os.path.join(scratch, "field-below.ppm")
+        self.desktop.screenshot(below, width, height, left, top + height + 2)
+        return read_ppm(row)[2], read_ppm(below)[2]
+
     def focused_whole_result(self, out_dir, scratch, failures):
         name, command, text, field, want = FOCUSED_WHOLE_RESULT
         self.convert(name, command, text, {field: want}, failures)
         self.click_convert(command)
-        strip = os.path.join(scratch, "field-strip.ppm")
-        at_rest = self.field_width_on_screen(command, field, strip)
+        row_at_rest, below_at_rest = self.field_surroundings(command, field, scratch)
         self.desktop.keys("Tab")
-        focused = wait_for(f"{field} to grow", lambda: (width := self.field_width_on_screen(command, field, strip))
-                           > at_rest + 4 and width, seconds=5) if at_rest else 0
+        wait_for(f"the callout below {field}",
+                 lambda: self.field_surroundings(command, field, scratch)[1] != below_at_rest, seconds=5)
         self.desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-focused-long-result.png"))
-        print(f"{name}: the field is {at_rest} px wide at rest, {focused} px focused")
-        # Ten digits of this font need more than the field's width at rest.
-        if focused < at_rest + 5:
-            failures.append(f"{name}: the field is {focused} px wide focused, {at_rest} px at rest")
+        row_focused, _ = self.field_surroundings(command, field, scratch)
+        if row_focused != row_at_rest:
+            failures.append(f"{name}: the row beside the focused field changed")
         self.click_convert(command)
-        if self.field_width_on_screen(command, field, strip) != at_rest:
-            failures.append(f"{name}: the field is not back at its width once the focus left")
+        try:
+            wait_for(f"the callout below {field} to go",
+                     lambda: self.field_surroundings(command, field, scratch) == (row_at_rest, below_at_rest),
+                     seconds=5)
+        except Failure:
+            row_after, below_after = self.field_surroundings(command, field, scratch)
+            changed = "the row beside it" if row_after != row_at_rest else "the band below it"
+            failures.append(f"{name}: {changed} is not as it was once the focus left")
+
+    def double_click_result(self, platform, failures):
+        """A double-click on " 1.59" selects the number, and a copy gives it without the sign's
+        blank; where the desktop has a primary selection, the selection offered there is the same."""
+        command, field, want = DOUBLE_CLICKED_RESULT
+        self.desktop.set_clipboard("(nothing copied)")
+        self.desktop.click(*self.field_point(command, field), self.window, count=2)
+        self.desktop.keys("ctrl+c")
+        try:
+            wait_for(f"{field} to be copied", lambda: self.desktop.clipboard() == want, seconds=COPY_SECONDS)
+        except Failure:
+            failures.append(f"a double-click on {field} and Ctrl+C copied {self.desktop.clipboard()!r}, "
+                            f"expected {want!r}")
+        if platform.offers_primary_selection:
+            self.desktop.click(*self.field_point(command, field), self.window, count=3)
+            try:
+                wait_for(f"{field} to be offered", lambda: self.desktop.primary_selection() == want,
+                         seconds=COPY_SECONDS)
+            except Failure:
+                failures.append(f"a triple-click on {field} offers {self.desktop.primary_selection()!r} "
+                                f"as the primary selection, expected {want!r}")
+
+    def long_input_convert(self, failures):
+        name, command, text, expected = LONG_INPUT_CONVERT
+        self.enter_input(command, text)
+        # The focus stays in the input; the click lands on the row's own Convert.
+        self.click_convert(command)
+        for field, want in expected.items():
+            got = self.copy_field(command, field)
+            if got != want:
+                failures.append(f"{name}: {field} reads {got!r}, expected {want!r}")
 
     def menu_bar_items(self, scratch):
         """The horizontal extents of the menu bar's items, found as a person finds them: by looking.
@@ -556,8 +614,10 @@ class Platform:
     """How the program is started on one platform, and what that changes for the test."""
 
     def __init__(self, name, start_seconds, environment, x_focus_on_window, sees_window_destroyed,
-                 field_background):
+                 field_background, offers_primary_selection):
         self.name = name
+        # A selection is offered as X11's primary selection, for a middle-click paste.
+        self.offers_primary_selection = offers_primary_selection
         self.start_seconds = start_seconds  # until the window first shows
         self.environment = environment  # (x_env, scratch, locale) -> the program's environment
         self.x_focus_on_window = x_focus_on_window  # the X input focus names the active window
@@ -608,12 +668,14 @@ def wine_environment(x_env, scratch, locale):
 
 
 LINUX = Platform("Linux", WAIT_SECONDS, linux_environment, x_focus_on_window=True, sees_window_destroyed=True,
-                 field_background=(202, 202, 202))
+                 field_background=(202, 202, 202), offers_primary_selection=True)
 # On Windows no other program can destroy a window (DestroyWindow works only in the window's own
 # thread), so there is nothing to see; under Wine, the X window goes but the Windows window it
 # draws stays, as far as the program can tell.
 WINDOWS = Platform("Windows under Wine", 4 * WAIT_SECONDS, wine_environment, x_focus_on_window=False,
-                   sees_window_destroyed=False, field_background=(227, 227, 227))
+                   sees_window_destroyed=False, field_background=(227, 227, 227),
+                   # Windows has no primary selection, and Wine offers none of its programs'.
+                   offers_primary_selection=False)
 
 
 def drive(command, platform, out_dir, scratch, x_env, desktop_entry=None, session=None, locale="C.UTF-8",
@@ -730,6 +792,8 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
         calculator.focused_whole_result(out_dir, scratch, failures)
     except Failure as error:
         failures.append(f"{FOCUSED_WHOLE_RESULT[0]}: {error}")
+    calculator.long_input_convert(failures)
+    calculator.double_click_result(platform, failures)
 
     # Convert on an empty row: an error box, dismissed with Enter, and the program goes on.
     calculator.click_convert(EMPTY_ROW)
@@ -897,7 +961,7 @@ def dark_theme_session(desktop, process, platform, out_dir, scratch):
 def dark_theme_start(start_command, platform, out_dir, scratch, x_env):
     dark = Platform(f"{platform.name} under a dark theme", platform.start_seconds,
                     dark_theme_environment(platform, start_command[0]), platform.x_focus_on_window,
-                    platform.sees_window_destroyed, platform.field_background)
+                    platform.sees_window_destroyed, platform.field_background, platform.offers_primary_selection)
     try:
         return drive(start_command, dark, out_dir, scratch, x_env, session=dark_theme_session, tag="e2e-dark")
     except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:

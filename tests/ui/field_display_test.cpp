@@ -21,6 +21,7 @@
 #include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
 #include "ui/widgets/result_field.h"
+#include "ui/widgets/text_field.h"
 
 using namespace quillomat;
 
@@ -249,7 +250,6 @@ private slots:
 
         focusElsewhere();
         QVERIFY(ton->shownText().startsWith(kMark));
-        QCOMPARE(ton->cursorPosition(), 0);
     }
 
     void toolTipStartsWithTheWholeResult()
@@ -272,7 +272,8 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(cubicMetres)->text(QAccessible::Description), formula);
     }
 
-    // Output fields are editable: what is no number in display form shows from its start.
+    // Output fields are editable: what is no number in display form shows from its start, cut
+    // with "…" as an input is; the field keeps it whole.
     void textThatIsNoNumberShowsFromItsStart()
     {
         ResultField* hectare = output(FieldId::Text2);
@@ -280,19 +281,21 @@ private slots:
         const QString typed = QStringLiteral("my own note, longer than the field");
         QTest::keyClicks(hectare, typed);
         QCOMPARE(hectare->cursorPosition(), typed.size());
-        focusElsewhere();
         QCOMPARE(hectare->shownText(), typed);
-        QCOMPARE(hectare->cursorPosition(), 0);
+        focusElsewhere();
+        const QString shown = hectare->shownText();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && typed.startsWith(shown.chopped(1)), qPrintable(shown));
+        QCOMPARE(hectare->text(), typed);
     }
 
     // After Convert an input shows "12345.6789" from its start, not "2345.6789".
     void inputAtRestShowsItsStart()
     {
         convert(FieldId::Text1, QStringLiteral("12345.6789"), "CmdSQKM");
-        auto* input = widget<QLineEdit>(nameOf(FieldId::Text1));
+        auto* input = widget<TextField>(nameOf(FieldId::Text1));
         QVERIFY(!input->hasFocus());
         QCOMPARE(input->text(), QStringLiteral("12345.6789"));
-        QCOMPARE(input->cursorPosition(), 0);
+        QVERIFY2(input->restText().startsWith(QStringLiteral("12345")), qPrintable(input->restText()));
     }
 
     void pastesAreKeptWholeAndReadAsTyped_data()

@@ -1,22 +1,26 @@
-// A focused field shows its whole text, growing over its neighbours and back; an input at rest that
-// is cut ends in "…"; a paste longer than the fields' limit is refused whole. Runs at scale 1 and 2.
-#include <limits>
+// A focused field too narrow for its text shows the whole of it and its unit in a callout that
+// covers nothing of its row; the focus and the caret stay through a deactivation and a message box;
+// a double-click selects the number around it; an edit beyond the limit is refused whole. Runs at
+// scale 1 and 2.
 #include <memory>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
-#include <QMouseEvent>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "core/conversions.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
+#include "ui/locale_numbers.h"
 #include "ui/widgets/result_field.h"
 #include "ui/widgets/text_field.h"
+#include "ui/widgets/value_callout.h"
 
 using namespace quillomat;
 
@@ -24,40 +28,28 @@ namespace {
 
 enum class FocusBy { Tab, Click };
 
-struct Place {
-    QWidget* widget;
-    QWidget* parent;
-    QRect geometry;
-};
+const QChar kEllipsis(0x2026);
 
-// Every widget of the window but one, where it stands.
-QList<Place> placesBesides(QWidget& window, const QWidget* besides)
+// The pixels of image outside hole that differ from those of other, which has the same size.
+int changedOutside(const QImage& image, const QImage& other, const QRect& hole)
 {
-    QList<Place> places;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget != besides && !widget->isWindow() && widget->isVisible()) {
-            places.append({widget, widget->parentWidget(), widget->geometry()});
-        }
-    }
-    return places;
-}
-
-// The pixels of image inside its frame between columns fromX and toX that hold ink: far from the
-// background.
-QList<QPoint> inkOf(const QImage& image, const QColor& background, int frame, int fromX, int toX)
-{
-    QList<QPoint> ink;
-    for (int x = fromX; x < toX; ++x) {
-        for (int y = frame; y < image.height() - frame; ++y) {
-            const QColor pixel = image.pixelColor(x, y);
-            const int distance = std::abs(pixel.red() - background.red())
-                + std::abs(pixel.green() - background.green()) + std::abs(pixel.blue() - background.blue());
-            if (distance > 120) {
-                ink.append({x, y});
+    int changed = 0;
+    const qreal ratio = image.devicePixelRatio();
+    const QRect physicalHole(qFloor(hole.x() * ratio), qFloor(hole.y() * ratio), qCeil(hole.width() * ratio),
+        qCeil(hole.height() * ratio));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!physicalHole.contains(x, y) && image.pixel(x, y) != other.pixel(x, y)) {
+                ++changed;
             }
         }
     }
-    return ink;
+    return changed;
+}
+
+bool calloutShows(const TextField* field)
+{
+    return field->callout() != nullptr && field->callout()->isVisible();
 }
 
 } // namespace
@@ -66,6 +58,9 @@ class TextFieldTest : public QObject {
     Q_OBJECT
 
     QStringList m_messages;
+    // Whether a refused edit opens a real message box, which a timer then dismisses with Enter.
+    bool m_realBoxes = false;
+    bool m_calloutShownUnderBox = false;
     std::unique_ptr<Form1> m_window;
 
     [[nodiscard]] TextField* field(FieldId id) const
@@ -86,6 +81,11 @@ class TextFieldTest : public QObject {
     void convert(FieldId input, const QString& text, const char* command)
     {
         m_window->write(input, text.toStdString());
+        click(command);
+    }
+
+    void click(const char* command)
+    {
         QTest::mouseClick(button(command), Qt::LeftButton, {}, button(command)->rect().center());
     }
 
@@ -100,7 +100,12 @@ class TextFieldTest : public QObject {
     static void focus(TextField* target, FocusBy by)
     {
         if (by == FocusBy::Tab) {
+            // The widget Tab leaves for the target: the one before it that Tab stops at.
             QWidget* before = target->previousInFocusChain();
+            while (
+                (before->focusPolicy() & Qt::TabFocus) == 0 || !before->isVisible() || !before->isEnabled()) {
+                before = before->previousInFocusChain();
+            }
             before->setFocus(Qt::OtherFocusReason);
             QTest::keyClick(before, Qt::Key_Tab);
         } else {
@@ -110,19 +115,17 @@ class TextFieldTest : public QObject {
         QCoreApplication::processEvents();
     }
 
-    // With the field's own font, how far its cursor travels from the text's start to its end: the
-    // text's advance while nothing scrolls.
-    static int cursorTravel(TextField* target)
+    // The window with the callouts on it, as a person sees them.
+    void saveScreenshot(const QString& name, const TextField* shown) const
     {
-        const int cursor = target->cursorPosition();
-        target->setCursorPosition(0);
-        target->repaint();
-        const int start = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        target->end(false);
-        target->repaint();
-        const int end = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        target->setCursorPosition(cursor);
-        return end - start;
+        QPixmap picture = m_window->grab();
+        if (calloutShows(shown)) {
+            QPainter painter(&picture);
+            painter.drawPixmap(
+                shown->callout()->mapToGlobal(QPoint(0, 0)) - m_window->mapToGlobal(QPoint(0, 0)),
+                shown->callout()->grab());
+        }
+        QVERIFY(picture.save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/") + name + scaleSuffix() + ".png"));
     }
 
 private slots:
@@ -130,8 +133,20 @@ private slots:
     {
         registerFontSubstitutes();
         FormServices services = test::quietServices();
-        services.showMessage
-            = [this](QWidget*, const QString&, const QString& text) { m_messages.append(text); };
+        services.showMessage = [this](QWidget* parent, const QString& title, const QString& text) {
+            m_messages.append(text);
+            if (!m_realBoxes) {
+                return;
+            }
+            QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+            QTimer::singleShot(100, &box, [this, &box] {
+                for (const TextField* each : m_window->findChildren<TextField*>()) {
+                    m_calloutShownUnderBox = m_calloutShownUnderBox || calloutShows(each);
+                }
+                QTest::keyClick(&box, Qt::Key_Return);
+            });
+            box.exec();
+        };
         m_window = std::make_unique<Form1>(services);
         // Wide enough that the right-hand groups lie fully inside, as a user would enlarge it.
         m_window->resize(1280, 760);
@@ -146,182 +161,90 @@ private slots:
     {
         m_window->resize(1280, 760);
         m_messages.clear();
+        m_realBoxes = false;
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         focusElsewhere();
         resetFields(*m_window);
     }
 
-    void focusedFieldShowsItsWholeText_data()
+    void calloutShowsTheWholeValue_data()
     {
         QTest::addColumn<int>("input");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("command"); // empty where nothing converts
         QTest::addColumn<int>("focused");
         QTest::addColumn<FocusBy>("by");
-        QTest::addColumn<bool>("atTheEdge"); // the window ends just past the field
+        QTest::addColumn<QString>("callout");
         const auto row = [](const char* name, FieldId input, const char* typed, const char* command,
-                             FieldId focused, FocusBy by, bool atTheEdge = false) {
-            QTest::newRow(name) << int(input) << QString::fromUtf8(typed) << QString::fromLatin1(command)
-                                << int(focused) << by << atTheEdge;
+                             FieldId focused, const char* callout) {
+            for (const FocusBy by : {FocusBy::Tab, FocusBy::Click}) {
+                QTest::addRow("%s, by %s", name, by == FocusBy::Tab ? "Tab" : "a click")
+                    << int(input) << QString::fromUtf8(typed) << QString::fromLatin1(command) << int(focused)
+                    << by << QString::fromUtf8(callout);
+            }
         };
-        row("L of 1234567.89 cu.m, by Tab", FieldId::Text50, "1234567.89", "CmdCUM", FieldId::Text51,
-            FocusBy::Tab);
-        row("L of 1234567.89 cu.m, by a click", FieldId::Text50, "1234567.89", "CmdCUM", FieldId::Text51,
-            FocusBy::Click);
-        row("million m3/d of 0.0000123 mmcfd, by a click", FieldId::Text66, "0.0000123", "CmdMMCFD",
-            FieldId::Text67, FocusBy::Click);
-        row("hectare of 1000000 km2, by Tab", FieldId::Text1, "1000000", "CmdSQKM", FieldId::Text2,
-            FocusBy::Tab);
-        row("lb input, by Tab", FieldId::Text9, "123456789012345", "", FieldId::Text9, FocusBy::Tab);
-        row("lb input, by a click", FieldId::Text9, "123456789012345", "", FieldId::Text9, FocusBy::Click);
-        // At the client area's right edge: it grows to the left.
-        row("L of 1234567.89 cu.m at the window's edge, by Tab", FieldId::Text50, "1234567.89", "CmdCUM",
-            FieldId::Text51, FocusBy::Tab, true);
-        row("mmcfd input at the window's edge, by a click", FieldId::Text66, "123456789012345", "",
-            FieldId::Text66, FocusBy::Click, true);
+        row("gal of 12345.678 bbl", FieldId::Text47, "12345.678", "CmdBBL", FieldId::Text48,
+            "518518.476 gal");
+        row("L of 1234567.89 cu.m", FieldId::Text50, "1234567.89", "CmdCUM", FieldId::Text51, "1234567890 L");
+        row("million m3/d of 0.0000123 mmcfd", FieldId::Text66, "0.0000123", "CmdMMCFD", FieldId::Text67,
+            "3.48336E-07 million m3/d");
+        row("hectare of 1000000 km2", FieldId::Text1, "1000000", "CmdSQKM", FieldId::Text2,
+            "100000000 hectare");
+        row("lb input", FieldId::Text9, "123456789012345", "", FieldId::Text9, "123456789012345 lb");
+        row("km2 input of 70 digits", FieldId::Text1,
+            "1234567890123456789012345678901234567890123456789012345678901234567890", "", FieldId::Text1,
+            "1234567890123456789012345678901234567890123456789012345678901234567890 km2");
     }
 
-    // The painted line holds the whole text: the cursor travels the text's whole advance from its
-    // start to its end, and no neighbour moved or changed size; when the focus leaves, the field
-    // stands where it stood and the window is the same picture as before.
-    void focusedFieldShowsItsWholeText()
+    // The callout holds the whole value and its unit, just below the field and left-aligned with
+    // it; nothing of the field's group outside the field changes a pixel; when the focus leaves,
+    // the callout goes and the window is the same picture as before.
+    void calloutShowsTheWholeValue()
     {
         QFETCH(int, input);
         QFETCH(QString, typed);
         QFETCH(QString, command);
         QFETCH(int, focused);
         QFETCH(FocusBy, by);
-        QFETCH(bool, atTheEdge);
+        QFETCH(QString, callout);
         if (command.isEmpty()) {
             m_window->write(FieldId(input), typed.toStdString());
         } else {
             convert(FieldId(input), typed, qPrintable(command));
         }
         TextField* target = field(FieldId(focused));
-        QVERIFY(target);
-        if (atTheEdge) {
-            m_window->resize(
-                target->mapTo(m_window.get(), QPoint(target->width() + 10, 0)).x(), m_window->height());
-            QTRY_COMPARE(m_window->centralWidget()->width(), m_window->width());
-        }
         focusElsewhere();
-        const QWidget* group = target->parentWidget();
-        const QRect rest = target->geometry();
         const QString text = target->text();
-        const QImage before = m_window->grab().toImage();
-        const QList<Place> neighbours = placesBesides(*m_window, target);
-
-        QWidget* next = target->nextInFocusChain();
-        while (!next->isVisible() || !next->isEnabled() || (next->focusPolicy() & Qt::TabFocus) == 0) {
-            next = next->nextInFocusChain();
-        }
-        const QRect restOnScreen(target->mapToGlobal(QPoint(0, 0)), target->size());
+        QWidget* group = target->parentWidget();
+        const QImage windowBefore = m_window->grab().toImage();
+        const QImage groupBefore = group->grab().toImage();
+        QVERIFY(!calloutShows(target));
 
         focus(target, by);
-        QTRY_VERIFY(target->isGrown());
-        const QWidget* client = m_window->centralWidget();
-        const QRect grown(target->mapTo(client, QPoint(0, 0)), target->size());
-        qInfo("%s holds \"%s\": %d px wide at rest, %d px focused", qPrintable(target->objectName()),
-            qPrintable(text), rest.width(), grown.width());
-        QVERIFY(grown.width() > rest.width());
-        // Tab selected the whole text, and the move out of the group kept it so.
-        QCOMPARE(target->selectedText(), by == FocusBy::Tab ? text : QString());
-        QCOMPARE(grown.height(), rest.height());
-        QCOMPARE(grown.top(), group->mapTo(client, rest.topLeft()).y());
-        QVERIFY(client->rect().contains(grown));
-        // Grows to the right from its place, unless the client area's edge stops it.
-        const int restLeft = group->mapTo(client, rest.topLeft()).x();
-        QVERIFY(grown.left() == restLeft || grown.right() == client->rect().right());
-        QVERIFY(grown.left() <= restLeft);
-        QCOMPARE(grown.left() < restLeft, atTheEdge);
-        const qreal advance = QFontMetricsF(target->font(), target).horizontalAdvance(text);
-        QVERIFY2(std::abs(cursorTravel(target) - advance) <= 1.5,
-            qPrintable(QStringLiteral("travel %1, advance %2").arg(cursorTravel(target)).arg(advance)));
-        // Drawn above everything it covers.
-        QCOMPARE(m_window->childAt(m_window->centralWidget()->mapTo(m_window.get(), grown.center())), target);
+        QTRY_VERIFY(calloutShows(target));
+        const ValueCallout& shown = *target->callout();
+        QCOMPARE(shown.shownText(), callout);
+        QCOMPARE(shown.geometry().topLeft(), target->mapToGlobal(QPoint(0, target->height())));
+        QVERIFY(!shown.isActiveWindow());
+        QVERIFY(shown.testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(QApplication::focusWidget(), target);
         QCOMPARE(target->text(), text);
-        for (const Place& place : neighbours) {
-            QCOMPARE(place.widget->parentWidget(), place.parent);
-            QCOMPARE(place.widget->geometry(), place.geometry);
+        QCOMPARE(changedOutside(group->grab().toImage(), groupBefore, target->geometry()), 0);
+        if (focused == int(FieldId::Text51) && by == FocusBy::Tab) {
+            saveScreenshot(QStringLiteral("callout-focused-result"), target);
         }
-        if (focused == int(FieldId::Text51) && by == FocusBy::Tab && !atTheEdge) {
-            QVERIFY(m_window->grab().save(
-                QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/focused-long-result") + scaleSuffix() + ".png"));
+        if (focused == int(FieldId::Text1) && input == int(FieldId::Text1) && by == FocusBy::Click) {
+            saveScreenshot(QStringLiteral("callout-long-input"), target);
         }
 
-        // Assistive tools find it where it shows.
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
-        QCOMPARE(accessible->rect(), QRect(target->mapToGlobal(QPoint(0, 0)), target->size()));
-        QCOMPARE(accessible->text(QAccessible::Value), text);
-
-        // Tab goes on in the window's order, and the field goes back.
-        QTest::keyClick(target, Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), next);
-        QVERIFY(!target->isGrown());
-        QCOMPARE(accessible->rect(), restOnScreen);
         focusElsewhere();
-        QVERIFY(!target->isGrown());
-        QCOMPARE(target->parentWidget(), group);
-        QCOMPARE(target->geometry(), rest);
+        QVERIFY(!calloutShows(target));
         QCOMPARE(target->text(), text);
-        QCOMPARE(m_window->grab().toImage(), before);
+        QCOMPARE(m_window->grab().toImage(), windowBefore);
     }
 
-    // Typing lengthens the text and the field grows with it, up to the client area's width; a
-    // million characters then scroll inside that width as in any line edit.
-    void growthStopsAtTheClientWidth()
-    {
-        TextField* km2 = field(FieldId::Text1);
-        focus(km2, FocusBy::Click);
-        QTest::keyClicks(km2, QStringLiteral("1234567890123456789012345"));
-        QTRY_VERIFY(km2->isGrown());
-        const int typedWidth = km2->width();
-        QTest::keyClicks(km2, QStringLiteral("1234567890"));
-        QVERIFY(km2->width() > typedWidth);
-
-        QString digits(TextField::kMaxTextLength - km2->text().size(), QLatin1Char('7'));
-        QApplication::clipboard()->setText(digits);
-        QTest::keySequence(km2, QKeySequence::Paste);
-        QCOMPARE(km2->text().size(), TextField::kMaxTextLength);
-        const QWidget* client = m_window->centralWidget();
-        QCOMPARE(km2->geometry(), QRect(0, km2->y(), client->width(), km2->height()));
-        // The cursor at the end stays inside the field: the text scrolled.
-        km2->repaint();
-        QVERIFY(km2->rect().contains(km2->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
-        const QRect atEnd = km2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        QTest::keyClick(km2, Qt::Key_Home);
-        km2->repaint();
-        const QRect atStart = km2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        QVERIFY(km2->rect().contains(atStart.center()));
-        QVERIFY(atEnd.x() - atStart.x() > km2->width() / 2);
-
-        // Clicks and drags find their characters in the stretch that shows: the eleventh digit,
-        // then with Shift the twenty-first, then a drag back to the third.
-        const qreal digit = QFontMetricsF(km2->font(), km2).horizontalAdvance(QLatin1Char('7'));
-        const auto at = [&](int characters) {
-            return QPoint(atStart.x() + qRound(digit * characters + digit / 4), km2->height() / 2);
-        };
-        QTest::mouseClick(km2, Qt::LeftButton, {}, at(10));
-        QCOMPARE(km2->cursorPosition(), 10);
-        QTest::mouseClick(km2, Qt::LeftButton, Qt::ShiftModifier, at(20));
-        QCOMPARE(km2->selectionStart(), 10);
-        QCOMPARE(km2->selectionLength(), 10);
-        QTest::mousePress(km2, Qt::LeftButton, {}, at(10));
-        QMouseEvent drag(QEvent::MouseMove, at(2), km2->mapToGlobal(at(2)), Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(km2, &drag);
-        QTest::mouseRelease(km2, Qt::LeftButton, {}, at(2));
-        QCOMPARE(km2->selectionStart(), 2);
-        QCOMPARE(km2->selectedText(), QStringLiteral("34567890"));
-        QCOMPARE(km2->width(), client->width());
-
-        // The window made narrower: the field follows the client area's width.
-        m_window->resize(900, 760);
-        QTRY_COMPARE(km2->width(), client->width());
-        m_window->resize(1280, 760);
-        QTRY_COMPARE(km2->width(), client->width());
-        QApplication::clipboard()->clear();
-    }
-
-    void cutInputEndsInAnEllipsis_data()
+    void cutInputShowsItsStart_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("cut");
@@ -330,9 +253,9 @@ private slots:
         QTest::newRow("fits") << "12345.5" << false;
     }
 
-    // The last columns of the line hold the ellipsis' dots, where a cut digit would reach the digits'
-    // height; the text itself stays whole.
-    void cutInputEndsInAnEllipsis()
+    // At rest an input too narrow for its text shows the start that fits and "…", as
+    // QFontMetrics elides it; the field keeps the text whole.
+    void cutInputShowsItsStart()
     {
         QFETCH(QString, typed);
         QFETCH(bool, cut);
@@ -341,126 +264,290 @@ private slots:
         QTest::keyClicks(lb, typed);
         focusElsewhere();
         QCOMPARE(lb->text(), typed);
-
-        const QImage painted = lb->grab().toImage();
-        if (cut) {
-            QVERIFY(
-                painted.save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/cut-input") + scaleSuffix() + ".png"));
-        }
-        const qreal ratio = painted.devicePixelRatio();
-        const QFontMetricsF metrics(lb->font(), lb);
-        const int frame = qRound(3 * ratio);
-        const int lineRight = painted.width() - frame;
-        const int markLeft = lineRight - qRound(metrics.horizontalAdvance(QChar(0x2026)) * ratio);
-        const QColor background = lb->palette().color(QPalette::Base);
-        const QList<QPoint> mark = inkOf(painted, background, frame, markLeft, lineRight);
-        const QList<QPoint> digits = inkOf(painted, background, frame, frame, markLeft);
-        QVERIFY(!digits.isEmpty());
-        const auto heightOf = [](const QList<QPoint>& points) {
-            int top = std::numeric_limits<int>::max();
-            int bottom = -1;
-            for (const QPoint& point : points) {
-                top = std::min(top, point.y());
-                bottom = std::max(bottom, point.y());
-            }
-            return bottom - top + 1;
-        };
+        const QString shown = lb->restText();
         if (!cut) {
-            QVERIFY(mark.isEmpty());
+            QCOMPARE(shown, typed);
             return;
         }
-        QVERIFY(!mark.isEmpty());
-        // Dots, in one thin band, where a digit would reach over the digits' height.
-        QVERIFY2(heightOf(mark) * 3 <= heightOf(digits),
-            qPrintable(QStringLiteral("ink %1 high at the right edge").arg(heightOf(mark))));
+        QVERIFY2(shown.endsWith(kEllipsis) && shown.size() > 4 && typed.startsWith(shown.chopped(1)),
+            qPrintable(shown));
+        QVERIFY(QFontMetricsF(lb->font(), lb).horizontalAdvance(shown) < lb->lineArea().width());
+        QVERIFY(
+            lb->grab().save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/cut-input") + scaleSuffix() + ".png"));
     }
 
-    void longEditsOverASelection_data()
+    void restTextStandsWhereQLineEditDrawsIt_data()
     {
-        QTest::addColumn<QKeySequence>("keys");
-        QTest::addColumn<QString>("left"); // what the field holds after
-        QTest::addColumn<QString>("copied"); // empty where the clipboard keeps "12"
-        const QString kept = QStringLiteral("1") + QString(50'000, '8');
-        QTest::newRow("Delete") << QKeySequence(Qt::Key_Delete) << "1"
-                                << "";
-        QTest::newRow("Backspace") << QKeySequence(Qt::Key_Backspace) << "1"
-                                   << "";
-        QTest::newRow("typed over") << QKeySequence(Qt::Key_7) << "17"
-                                    << "";
-        QTest::newRow("pasted over") << QKeySequence(QKeySequence::Paste) << "112"
-                                     << "";
-        QTest::newRow("cut") << QKeySequence(QKeySequence::Cut) << "1" << kept.mid(1);
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("a shortened result") << int(FieldId::Text2) << " 100000000";
+        QTest::newRow("a cut input") << int(FieldId::Text9) << "123456789012345";
     }
 
-    // Edits of a long selection, made whole rather than character by character, do what the
-    // same short edits do.
-    void longEditsOverASelection()
+    // What a field draws itself at rest is the picture QLineEdit draws of the same characters: a
+    // field that holds just those looks the same.
+    void restTextStandsWhereQLineEditDrawsIt()
     {
-        QFETCH(QKeySequence, keys);
-        QFETCH(QString, left);
-        QFETCH(QString, copied);
+        QFETCH(int, shown);
+        QFETCH(QString, whole);
+        TextField* target = field(FieldId(shown));
+        m_window->write(FieldId(shown), whole.toStdString());
+        const QString rest = target->restText();
+        QVERIFY(rest != whole);
+        const QImage drawnAtRest = target->grab().toImage();
+        m_window->write(FieldId(shown), rest.toStdString());
+        QCOMPARE(target->restText(), rest);
+        QCOMPARE(target->grab().toImage(), drawnAtRest);
+    }
+
+    // Typing follows at once; a field whose text fits shows no callout.
+    void calloutFollowsTyping()
+    {
+        TextField* lb = field(FieldId::Text9);
+        focus(lb, FocusBy::Click);
+        QTest::keyClicks(lb, QStringLiteral("12"));
+        QVERIFY(!calloutShows(lb));
+        QTest::keyClicks(lb, QStringLiteral("3456789012345"));
+        QVERIFY(calloutShows(lb));
+        QCOMPARE(lb->callout()->shownText(), QStringLiteral("123456789012345 lb"));
+        QTest::keyClick(lb, Qt::Key_6);
+        QCOMPARE(lb->callout()->shownText(), QStringLiteral("1234567890123456 lb"));
+        lb->selectAll();
+        QTest::keyClick(lb, Qt::Key_1);
+        QVERIFY(!calloutShows(lb));
+    }
+
+    // A click on the Convert of a row whose input is long and focused converts: the callout lies
+    // below the row and lets the click through, and the field covers nothing.
+    void convertOfALongFocusedInputConverts()
+    {
         TextField* km2 = field(FieldId::Text1);
         focus(km2, FocusBy::Click);
-        QApplication::clipboard()->setText(QStringLiteral("1") + QString(50'000, '8'));
-        QTest::keySequence(km2, QKeySequence::Paste);
-        QApplication::clipboard()->setText(QStringLiteral("12"));
-        km2->setSelection(1, int(km2->text().size()) - 1);
-        QTest::keySequence(km2, keys);
-        QCOMPARE(km2->text(), left);
-        QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? QStringLiteral("12") : copied);
-        QApplication::clipboard()->clear();
+        QTest::keyClicks(km2, QString(70, QLatin1Char('1')));
+        QVERIFY(calloutShows(km2));
+        QPushButton* convertButton = button("CmdSQKM");
+        const QPoint centre = convertButton->mapTo(m_window.get(), convertButton->rect().center());
+        QCOMPARE(m_window->childAt(centre), convertButton);
+        QTest::mouseClick(convertButton, Qt::LeftButton, {}, convertButton->rect().center());
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(field(FieldId::Text2)->text(), QStringLiteral(" 1.11111111111111E+71"));
     }
 
-    void pasteBeyondTheLimitIsRefused_data()
+    void calloutStaysInsideTheWindow_data()
     {
-        QTest::addColumn<int>("length");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("at the limit") << TextField::kMaxTextLength << true;
-        QTest::newRow("one beyond the limit") << TextField::kMaxTextLength + 1 << false;
+        QTest::addColumn<bool>("rightEdge");
+        QTest::newRow("the window's right edge") << true;
+        QTest::newRow("the window's bottom edge") << false;
     }
 
-    // Into a field that holds a number, over a selection that replaces all but its first digit: the
-    // text it would make is what counts; refused, every field keeps what it held and the box names
-    // the field and the limit.
-    void pasteBeyondTheLimitIsRefused()
+    // Where the window's right edge would cut the callout, it moves left; where its bottom would,
+    // it stands above the field.
+    void calloutStaysInsideTheWindow()
     {
-        QFETCH(int, length);
-        QFETCH(bool, taken);
-        convert(FieldId::Text1, QStringLiteral("12"), "CmdSQKM");
-        convert(FieldId::Text9, QStringLiteral("3"), "CmdLB");
-        std::vector<std::string> before;
-        for (int number = 1; number <= kFieldCount; ++number) {
-            before.push_back(m_window->read(fieldFromNumber(number)));
+        QFETCH(bool, rightEdge);
+        convert(FieldId::Text50, QStringLiteral("1234567.89"), "CmdCUM");
+        TextField* target = field(rightEdge ? FieldId::Text53 : FieldId::Text51);
+        m_window->write(target == field(FieldId::Text53) ? FieldId::Text53 : FieldId::Text51,
+            "123456789012345678901234567890");
+        const QPoint inWindow = target->mapTo(m_window.get(), QPoint(0, 0));
+        if (rightEdge) {
+            m_window->resize(inWindow.x() + target->width() + 20, m_window->height());
+        } else {
+            m_window->resize(m_window->width(), inWindow.y() + target->height() + 4);
         }
+        QTRY_COMPARE(m_window->centralWidget()->width(), m_window->width());
+        focus(target, FocusBy::Click);
+        QTRY_VERIFY(calloutShows(target));
+        const QRect shown = target->callout()->geometry();
+        const QRect window(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+        const QPoint fieldTop = target->mapToGlobal(QPoint(0, 0));
+        QVERIFY2(window.contains(shown),
+            qPrintable(QStringLiteral("callout at %1,%2 %3x%4")
+                           .arg(shown.x())
+                           .arg(shown.y())
+                           .arg(shown.width())
+                           .arg(shown.height())));
+        if (rightEdge) {
+            QCOMPARE(shown.top(), fieldTop.y() + target->height());
+            QCOMPARE(shown.right(), window.right());
+            QVERIFY(shown.left() < fieldTop.x());
+            saveScreenshot(QStringLiteral("callout-right-edge"), target);
+        } else {
+            QCOMPARE(shown.bottom() + 1, fieldTop.y());
+            QCOMPARE(shown.left(), fieldTop.x());
+        }
+        // The window moves or resizes: the callout goes.
+        m_window->resize(m_window->width() + 10, m_window->height());
+        QTRY_VERIFY(!calloutShows(target));
+    }
+
+    // 100,000 characters: the callout shows their start and end and how many there are.
+    void calloutOfAVeryLongText()
+    {
         TextField* km2 = field(FieldId::Text1);
         focus(km2, FocusBy::Click);
+        QApplication::clipboard()->setText(
+            QStringLiteral("1234567") + QString(100'000 - 14, QLatin1Char('0')) + QStringLiteral("4567890"));
+        QTest::keySequence(km2, QKeySequence::Paste);
+        QApplication::clipboard()->clear();
+        QCOMPARE(km2->text().size(), 100'000);
+        QVERIFY(calloutShows(km2));
+        QCOMPARE(km2->callout()->shownText(),
+            QStringLiteral("1234567") + kEllipsis + QStringLiteral("4567890 km2, 100,000 characters"));
+        QVERIFY(km2->callout()->height() < 4 * km2->height());
+    }
+
+    // Through another window's activation and back, and through a refused paste and its box, the
+    // focus stays in its field and the caret where it was; the callout goes while the window is
+    // inactive and while the box is open.
+    void focusAndCaretStay()
+    {
+        TextField* bbl = field(FieldId::Text47);
+        focus(bbl, FocusBy::Click);
+        QTest::keyClicks(bbl, QStringLiteral("123456789012345678901234567890"));
+        bbl->setCursorPosition(5);
+        QVERIFY(calloutShows(bbl));
+
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("another program"));
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!calloutShows(bbl));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), bbl);
+        QCOMPARE(bbl->cursorPosition(), 5);
+        QTRY_VERIFY(calloutShows(bbl));
+        other.hide();
+
+        m_realBoxes = true;
+        m_calloutShownUnderBox = false;
+        QApplication::clipboard()->setText(QString(TextField::kMaxTextLength, QLatin1Char('5')));
+        QTest::keySequence(bbl, QKeySequence::Paste);
+        QTRY_COMPARE(m_messages.size(), 1);
+        QApplication::clipboard()->clear();
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        // The window keeps the field as its focus, which it gets back as the window does (a window
+        // manager activates the window again; the offscreen platform needs asking).
+        QCOMPARE(m_window->focusWidget(), bbl);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), bbl);
+        QVERIFY(!m_calloutShownUnderBox);
+        QCOMPARE(bbl->text(), QStringLiteral("123456789012345678901234567890"));
+        QCOMPARE(bbl->cursorPosition(), 5);
+        QTest::keyClick(bbl, Qt::Key_7);
+        QCOMPARE(bbl->text(), QStringLiteral("1234576789012345678901234567890"));
+    }
+
+    void doubleClickSelectsTheNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("a result") << "en_US"
+                                  << " 1.59"
+                                  << "1.59";
+        QTest::newRow("a negative result") << "en_US"
+                                           << "-4.41"
+                                           << "-4.41";
+        QTest::newRow("an exponent") << "en_US"
+                                     << " 3.48336E-07"
+                                     << "3.48336E-07";
+        QTest::newRow("en_US grouping") << "en_US"
+                                        << "1,234.5"
+                                        << "1,234.5";
+        QTest::newRow("de_DE grouping") << "de_DE"
+                                        << "1.234,5"
+                                        << "1.234,5";
+        QTest::newRow("a number among words") << "en_US"
+                                              << "ab 1,234.5 cd"
+                                              << "1,234.5";
+        const QLocale arabic(QStringLiteral("ar_SA"));
+        QTest::newRow("ar_SA") << "ar_SA" << arabic.toString(-1234.5) << arabic.toString(-1234.5);
+    }
+
+    // As a spreadsheet does: the digits, sign, separators and exponent around the click; a
+    // triple-click selects the whole field.
+    void doubleClickSelectsTheNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        ResultField field;
+        field.setFont(fieldFont());
+        field.setNumberConventions(numberConventions(QLocale(locale)));
+        field.setText(text);
+        field.resize(300, 30);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        const QPoint middle(
+            field.lineArea().left() + qRound(QFontMetricsF(field.font(), &field).horizontalAdvance(text) / 2),
+            field.height() / 2);
+        QTest::mouseDClick(&field, Qt::LeftButton, {}, middle);
+        QCOMPARE(field.selectedText(), selected);
+        QTest::mouseClick(&field, Qt::LeftButton, {}, middle);
+        QCOMPARE(field.selectedText(), text);
+    }
+
+    void editsBeyondTheLimitAreRefused_data()
+    {
+        QTest::addColumn<QString>("pasted"); // replaces all but the "0" of "02"
+        QTest::addColumn<bool>("taken");
+        const qsizetype limit = TextField::kMaxTextLength;
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units, one character
+        QTest::newRow("digits at the limit") << QString(limit - 3, QLatin1Char('0')) + "12" << true;
+        QTest::newRow("digits one beyond") << QString(limit - 2, QLatin1Char('0')) + "12" << false;
+        QTest::newRow("emoji at the limit") << emoji.repeated(limit - 1) << true;
+        QTest::newRow("emoji one beyond") << emoji.repeated(limit) << false;
+    }
+
+    // Counted in characters, an emoji being one: a paste that would make the text longer than the
+    // limit is refused whole, the field keeps its text and selection, and the box names the field
+    // and the limit; one at the limit is taken, and a number converts.
+    void editsBeyondTheLimitAreRefused()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, taken);
+        convert(FieldId::Text9, QStringLiteral("3"), "CmdLB");
+        TextField* km2 = field(FieldId::Text1);
+        focus(km2, FocusBy::Click);
+        km2->setText(QStringLiteral("02"));
         km2->setSelection(1, 1);
-        QApplication::clipboard()->setText(QString(length - 1, QLatin1Char('5')));
+        QApplication::clipboard()->setText(pasted);
         QTest::keySequence(km2, QKeySequence::Paste);
         QCoreApplication::processEvents();
         QApplication::clipboard()->clear();
 
         if (taken) {
-            QCOMPARE(km2->text().size(), length);
+            QCOMPARE(km2->text(), QStringLiteral("0") + pasted);
             QVERIFY(m_messages.isEmpty());
+            click("CmdSQKM");
+            if (pasted.endsWith(QLatin1String("12"))) {
+                QVERIFY(m_messages.isEmpty());
+                QCOMPARE(m_window->read(FieldId::Text2), " 1200");
+            } else {
+                QCOMPARE(m_messages.size(), 1); // emoji are no number
+            }
             return;
         }
-        for (int number = 1; number <= kFieldCount; ++number) {
-            QCOMPARE(m_window->read(fieldFromNumber(number)), before.at(number - 1));
-        }
+        QCOMPARE(km2->text(), QStringLiteral("02"));
+        QCOMPARE(km2->selectedText(), QStringLiteral("2"));
+        QCOMPARE(m_window->read(FieldId::Text9), "3");
         QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages.first().contains(QStringLiteral("Area, km2, input")));
-        QVERIFY(m_messages.first().contains(QStringLiteral("1,000,000 characters")));
+        QVERIFY(m_messages.first().contains(QStringLiteral("km2")));
+        QVERIFY(m_messages.first().contains(QStringLiteral("100,000 characters")));
         // Typing beyond it is refused the same way.
         m_messages.clear();
-        km2->selectAll();
-        QApplication::clipboard()->setText(QString(TextField::kMaxTextLength, QLatin1Char('5')));
-        QTest::keySequence(km2, QKeySequence::Paste);
-        QApplication::clipboard()->clear();
+        // The refused paste is itself as long as the limit allows.
+        const QString& full = pasted;
+        km2->setText(full);
         QTest::keyClick(km2, Qt::Key_End);
         QTest::keyClick(km2, Qt::Key_9);
         QCoreApplication::processEvents();
-        QCOMPARE(km2->text(), QString(TextField::kMaxTextLength, QLatin1Char('5')));
+        QCOMPARE(km2->text(), full);
         QCOMPARE(m_messages.size(), 1);
     }
 };

@@ -104,10 +104,17 @@ public:
 
     void addFieldsAndButtons()
     {
+        TextField* unitless = nullptr;
         for (const RowElement& element : m_row.elements()) {
             if (element.kind == ElementKind::Field) {
-                addField(element);
-            } else if (element.kind == ElementKind::Convert) {
+                unitless = addField(element);
+            } else if (element.kind != ElementKind::Convert) {
+                // The caption after a field says what it holds: "km2   =" names km2.
+                if (unitless != nullptr) {
+                    unitless->setUnit(unitOf(element.text));
+                    unitless = nullptr;
+                }
+            } else {
                 addButton(m_group, element.text, QStringLiteral("Convert"), windowFont(),
                     {pixels(element.left), m_top, pixels(kConvertWidth), pixels(kConvertHeight)});
             }
@@ -115,7 +122,15 @@ public:
     }
 
 private:
-    void addField(const RowElement& element)
+    // A caption without its "=" and blanks: "hectare=" is "hectare".
+    static QString unitOf(std::string_view caption)
+    {
+        QString unit = toQString(caption);
+        unit.remove(QLatin1Char('='));
+        return unit.trimmed();
+    }
+
+    TextField* addField(const RowElement& element)
     {
         const bool isInput = m_lastField == nullptr;
         QLineEdit*& slot = m_fields.at(fieldIndex(element.field));
@@ -123,7 +138,7 @@ private:
             throw std::logic_error("the layout places " + fieldName(element.field) + " twice");
         }
         // Outputs shorten a result too wide for them; every field keeps what is typed or pasted whole.
-        QLineEdit* field = isInput ? new TextField(&m_group) : new ResultField(&m_group);
+        TextField* field = isInput ? new TextField(&m_group) : new ResultField(&m_group);
         field->setObjectName(toQString(fieldName(element.field)));
         field->setFont(fieldFont());
         field->setGeometry(pixels(element.left), m_top, pixels(element.width), pixels(kFieldHeight));
@@ -135,6 +150,7 @@ private:
         }
         slot = field;
         m_lastField = field;
+        return field;
     }
 
     // Opaque, on white, or on the button face where the row asks for it.

@@ -4,16 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include <QClipboard>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QHelpEvent>
-#include <QPainter>
 #include <QTextDocument>
 #include <QToolTip>
 
 #include "core/shortened_number.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/line_fit.h"
 
 namespace quillomat {
 
@@ -31,25 +29,24 @@ ResultField::ResultField(QWidget* parent)
 
 QString ResultField::shownText() const
 {
+    return isEditing() ? text() : restText();
+}
+
+QString ResultField::restText() const
+{
     QString whole = text();
-    if (isEditing() || whole.isEmpty()) {
+    if (whole.isEmpty()) {
         return whole;
     }
     const QFontMetricsF metrics(font(), this);
-    const qreal width = lineArea().width();
-    // As QLineEdit decides whether a text needs scrolling: its advance and one pixel for the cursor;
-    // the ink too, where a glyph reaches past its advance.
-    const auto fits = [&](std::string_view candidate) {
-        if (static_cast<qreal>(candidate.size()) > 4 * width) {
-            return false; // no character of a number is a quarter of a pixel wide
-        }
-        const QString shown = toQString(candidate);
-        const qreal advance = std::max(metrics.horizontalAdvance(shown), metrics.boundingRect(shown).right());
-        return qRound(advance) + 1 <= width;
-    };
+    const int width = lineArea().width();
+    const auto fits
+        = [&](std::string_view candidate) { return fitsLine(toQString(candidate), metrics, width); };
     const QByteArray utf8 = whole.toUtf8();
     const std::string shown = fitDisplayNumber(std::string_view(utf8.constData(), utf8.size()), fits);
-    return shown == std::string_view(utf8.constData(), utf8.size()) ? whole : QString::fromStdString(shown);
+    // Text that is no number in display form shows from its start, as in an input field.
+    return shown == std::string_view(utf8.constData(), utf8.size()) ? TextField::restText()
+                                                                    : QString::fromStdString(shown);
 }
 
 QString ResultField::shownToolTip() const
@@ -131,15 +128,13 @@ bool ResultField::isWholeSelected() const
     return hasSelectedText() && selectionStart() == 0 && selectionLength() == text().size();
 }
 
-void ResultField::copySelection()
+QString ResultField::copiedText() const
 {
     if (!isWholeSelected()) {
-        TextField::copySelection();
-        return;
+        return TextField::copiedText();
     }
     const QByteArray utf8 = text().toUtf8();
-    QGuiApplication::clipboard()->setText(
-        toQString(withoutSignBlank(std::string_view(utf8.constData(), utf8.size()))));
+    return toQString(withoutSignBlank(std::string_view(utf8.constData(), utf8.size())));
 }
 
 bool ResultField::event(QEvent* event)
@@ -152,22 +147,6 @@ bool ResultField::event(QEvent* event)
         }
     }
     return TextField::event(event);
-}
-
-void ResultField::paintEvent(QPaintEvent* event)
-{
-    const QString shown = shownText();
-    if (shown == text()) {
-        TextField::paintEvent(event);
-        return;
-    }
-    // The frame and background as QLineEdit draws them, then the shortened form where its text
-    // would stand: at the line's left, on the font's baseline.
-    QPainter painter(this);
-    drawPanel(painter);
-    const QRect line = lineArea();
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QPointF(line.left(), line.top() + QFontMetricsF(font(), this).ascent()), shown);
 }
 
 } // namespace quillomat

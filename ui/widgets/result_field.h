@@ -25,6 +25,7 @@ public:
 
     // What the field paints now: its text, or at rest the shortened form of it.
     [[nodiscard]] QString shownText() const;
+    [[nodiscard]] QString restText() const override;
 
     // The text of the tooltip the field shows now.
     [[nodiscard]] QString shownToolTip() const;
@@ -46,12 +47,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     // A whole result is copied without the sign's blank, "1.59"; a part as it stands.
-    void copySelection() override;
+    [[nodiscard]] QString copiedText() const override;
 
 private:
-    [[nodiscard]] bool isShortened() const { return shownText() != text(); }
+    // Whether the field shows its number shortened at rest, not just cut like any text.
+    [[nodiscard]] bool isShortened() const { return !isEditing() && restText() != TextField::restText(); }
     [[nodiscard]] bool isWholeSelected() const;
 
     void showWhetherEarlier();

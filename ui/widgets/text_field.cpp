@@ -1,33 +1,49 @@
-// A text field: the whole text shown while focused, by growing over the neighbours; the length limit.
+// A text field: the length limit and its refusal, the callout while focused, the drawing at rest,
+// copies and the double-click on a number.
 #include "ui/widgets/text_field.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
-#include <utility>
 
-#include <QEvent>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QMainWindow>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
-#include <QTimer>
+#include <QStyleOptionFrame>
 #include <QValidator>
+
+#include "ui/text/number_span.h"
+#include "ui/widgets/line_fit.h"
+#include "ui/widgets/value_callout.h"
 
 namespace quillomat {
 
 namespace {
 
-// Refuses an edit that would make the text longer than the limit; the line edit then undoes it,
-// so that the field keeps what it held.
+// Refuses an edit that would make the text longer than the limit, counted in characters; the line
+// edit then undoes it, so that the field keeps its text and cursor.
 class LengthLimit final : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& /*position*/) const override
     {
-        return input.size() > TextField::kMaxTextLength ? Invalid : Acceptable;
+        if (input.size() <= TextField::kMaxTextLength) {
+            return Acceptable; // never more characters than UTF-16 units
+        }
+        const auto pairs
+            = std::count_if(input.cbegin(), input.cend(), [](QChar unit) { return unit.isLowSurrogate(); });
+        return input.size() - pairs > TextField::kMaxTextLength ? Invalid : Acceptable;
     }
 };
 
@@ -36,165 +52,229 @@ public:
 TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
 {
-    // Reading is linear in the text's length: a million characters read in a few milliseconds.
+    // The limit is the validator's, which refuses an edit whole; maxLength would cut a paste.
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new LengthLimit(this));
     // After the edit is undone, so that the message box never opens inside the line edit's work.
     connect(this, &QLineEdit::inputRejected, this, &TextField::reportRefusedEdit, Qt::QueuedConnection);
-    connect(this, &QLineEdit::textChanged, this, &TextField::textHasChanged);
+    connect(this, &QLineEdit::textChanged, this, &TextField::showCallout);
+}
+
+TextField::~TextField() = default;
+
+QRect TextField::lineArea() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents
+        = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    // The same indent on either side, the line centred on the font's height, as QLineEdit lays it.
+    const int indent = lineIndent();
+    const int height = fontMetrics().height();
+    return {contents.x() + indent, contents.y() + (contents.height() - height + 1) / 2,
+        contents.width() - 2 * indent, height};
+}
+
+bool TextField::fitsWhole() const
+{
+    return fitsLine(text(), QFontMetricsF(font(), this), lineArea().width());
+}
+
+QString TextField::restText() const
+{
+    return startThatFits(text(), QFontMetricsF(font(), this), lineArea().width());
 }
 
 void TextField::focusInEvent(QFocusEvent* event)
 {
-    if (m_moving) {
-        return;
-    }
     m_editing = true;
     QLineEdit::focusInEvent(event);
-    // A click grows the field once the button is released, so that a drag selects in one place.
-    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
-        QTimer::singleShot(0, this, [this] {
-            if (m_editing && hasFocus()) {
-                showWholeText();
-            }
-        });
-    }
+    window()->installEventFilter(this);
+    showCallout();
 }
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
-    if (m_moving) {
-        return;
-    }
     QLineEdit::focusOutEvent(event);
+    window()->removeEventFilter(this);
+    hideCallout();
     // The context menu's Copy and Select All act on the field as it is.
     if (event->reason() != Qt::PopupFocusReason) {
         m_editing = false;
-        // The sign and first digits, not the tail of a long text.
-        setCursorPosition(0);
-        returnToRest();
         update();
+    }
+}
+
+bool TextField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window()) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowDeactivate:
+            hideCallout();
+            break;
+        default:
+            break;
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void TextField::showCallout()
+{
+    if (!m_editing || !hasFocus() || !window()->isActiveWindow()
+        || QApplication::activeModalWidget() != nullptr || fitsWhole()) {
+        hideCallout();
+        return;
+    }
+    if (m_callout == nullptr) {
+        m_callout = new ValueCallout(*this);
+    }
+    m_callout->showValue(calloutText().trimmed(), m_unit);
+}
+
+void TextField::hideCallout()
+{
+    if (m_callout != nullptr) {
+        m_callout->hide();
+    }
+}
+
+void TextField::paintEvent(QPaintEvent* event)
+{
+    const QString shown = m_editing ? QString() : restText();
+    if (m_editing || shown == text()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // The frame and background as QLineEdit draws them, then what shows at rest where QLineEdit's
+    // text would stand: at the line's left, on the font's baseline.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setClipRect(
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins()));
+    const QRect line = lineArea();
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QPointF(line.left(), line.top() + QFontMetricsF(font(), this).ascent()), shown);
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy) || (isReadOnly() && event->matches(QKeySequence::Cut))) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        cutSelection();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+    offerPrimarySelection();
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    // QLineEdit's own items in their order and words, built of our own actions (Qt 6.4 names none
+    // of its own), so that Copy and Cut give what the keys give.
+    struct Item {
+        const char* caption;
+        QKeySequence::StandardKey keys;
+        const char* icon;
+        bool edits; // left out of a read-only field
+        bool enabled;
+        std::function<void()> act;
+    };
+    const bool selected = hasSelectedText();
+    const Item items[] = {
+        {"&Undo", QKeySequence::Undo, "edit-undo", true, isUndoAvailable(), [this] { undo(); }},
+        {"&Redo", QKeySequence::Redo, "edit-redo", true, isRedoAvailable(), [this] { redo(); }},
+        {nullptr, QKeySequence::UnknownKey, nullptr, true, false, {}},
+        {"Cu&t", QKeySequence::Cut, "edit-cut", true, selected, [this] { cutSelection(); }},
+        {"&Copy", QKeySequence::Copy, "edit-copy", false, selected, [this] { copySelection(); }},
+        {"&Paste", QKeySequence::Paste, "edit-paste", true, !QGuiApplication::clipboard()->text().isEmpty(),
+            [this] { paste(); }},
+        {"Delete", QKeySequence::UnknownKey, "edit-delete", true, selected, [this] { del(); }},
+        {nullptr, QKeySequence::UnknownKey, nullptr, false, false, {}},
+        {"Select All", QKeySequence::SelectAll, "edit-select-all", false,
+            !text().isEmpty() && selectedText().size() != text().size(), [this] { selectAll(); }},
+    };
+    auto* menu = new QMenu(this);
+    for (const Item& item : items) {
+        if (item.edits && isReadOnly()) {
+            continue;
+        }
+        if (item.caption == nullptr) {
+            menu->addSeparator();
+            continue;
+        }
+        QString caption = QLineEdit::tr(item.caption);
+        if (item.keys != QKeySequence::UnknownKey) {
+            caption += QLatin1Char('\t') + QKeySequence(item.keys).toString(QKeySequence::NativeText);
+        }
+        QAction* action = menu->addAction(QIcon::fromTheme(QLatin1String(item.icon)), caption);
+        action->setObjectName(QLatin1String(item.icon));
+        action->setEnabled(item.enabled);
+        connect(action, &QAction::triggered, this, item.act);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // QLineEdit selects a word and starts counting towards a triple-click, which selects all.
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const TextSpan number
+        = numberAround(text(), cursorPositionAt(event->position().toPoint()), m_conventions);
+    if (number.length > 0) {
+        setSelection(int(number.start), int(number.length));
     }
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_dragAnchor = -1;
     QLineEdit::mouseReleaseEvent(event);
-    if (m_editing && hasFocus() && !isGrown()) {
-        showWholeText();
+    offerPrimarySelection();
+}
+
+void TextField::copySelection()
+{
+    if (hasSelectedText()) {
+        QGuiApplication::clipboard()->setText(copiedText());
     }
 }
 
-bool TextField::focusNextPrevChild(bool next)
+void TextField::cutSelection()
 {
-    // Hiding the field to change its parent would pass the focus on; it stays.
-    return m_moving || QLineEdit::focusNextPrevChild(next);
-}
-
-bool TextField::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Resize && isGrown() && watched == parentWidget()) {
-        showWholeText();
-    }
-    return QLineEdit::eventFilter(watched, event);
-}
-
-QWidget* TextField::clientArea() const
-{
-    auto* mainWindow = qobject_cast<QMainWindow*>(window());
-    return mainWindow != nullptr ? mainWindow->centralWidget() : nullptr;
-}
-
-int TextField::wholeTextWidth(int cap) const
-{
-    const QString& whole = text();
-    if (whole.size() > LongLineView::spanFor(cap)) {
-        return cap;
-    }
-    const int frame = width() - lineArea().width();
-    // As QLineEdit decides whether its text needs scrolling (its advance and one pixel), and the
-    // cursor's width after the last character.
-    const int cursor = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-    const qreal advance = QFontMetricsF(font(), this).horizontalAdvance(whole);
-    return std::min(cap, frame + int(std::ceil(advance)) + 1 + cursor);
-}
-
-void TextField::showWholeText()
-{
-    QWidget* client = clientArea();
-    if (client == nullptr || m_moving) {
-        return;
-    }
-    QWidget* restParent = isGrown() ? m_rest.parent.data() : parentWidget();
-    if (restParent == nullptr) {
-        return;
-    }
-    const QRect rest = restGeometry();
-    const QRect restInClient(restParent->mapTo(client, rest.topLeft()), rest.size());
-    const int width = wholeTextWidth(client->width());
-    if (width <= rest.width()) {
-        if (isGrown()) {
-            setGeometry(restInClient);
-        }
-        return;
-    }
-    // To the right over the neighbours, or to the left where the client area ends.
-    QRect grown(restInClient.topLeft(), QSize(width, rest.height()));
-    if (grown.right() > client->rect().right()) {
-        grown.moveRight(client->rect().right());
-    }
-    grown.moveLeft(std::max(grown.left(), 0));
-    if (isGrown()) {
-        setGeometry(grown);
-        return;
-    }
-    m_rest.parent = restParent;
-    m_rest.geometry = rest;
-    const QObjectList& siblings = restParent->children();
-    for (qsizetype index = siblings.indexOf(this) + 1; index < siblings.size(); ++index) {
-        if (auto* sibling = qobject_cast<QWidget*>(siblings.at(index));
-            sibling != nullptr && !sibling->isWindow()) {
-            m_rest.above = sibling;
-            break;
-        }
-    }
-    // Out of its group, whose frame would clip it, into the client area, drawn above everything.
-    moveTo(client, grown);
-    raise();
-    client->installEventFilter(this);
-}
-
-void TextField::returnToRest()
-{
-    if (!isGrown()) {
-        return;
-    }
-    if (parentWidget() != nullptr) {
-        parentWidget()->removeEventFilter(this);
-    }
-    const RestPlace rest = std::exchange(m_rest, {});
-    if (rest.parent == nullptr) {
-        return;
-    }
-    moveTo(rest.parent, rest.geometry);
-    if (rest.above != nullptr && rest.above->parentWidget() == rest.parent) {
-        stackUnder(rest.above);
+    if (hasSelectedText()) {
+        copySelection();
+        del();
     }
 }
 
-void TextField::moveTo(QWidget* parent, const QRect& geometry)
+void TextField::offerPrimarySelection()
 {
-    // Within one window the focus chain, and so the tab order, stays as it is.
-    const bool focused = hasFocus();
-    m_moving = true;
-    setParent(parent);
-    setGeometry(geometry);
-    show();
-    if (focused) {
-        setFocus(Qt::OtherFocusReason);
+    // QLineEdit offers its selection as it stands; a copy of it may leave something out.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && hasSelectedText() && copiedText() != selectedText()) {
+        clipboard->setText(copiedText(), QClipboard::Selection);
     }
-    m_moving = false;
+}
+
+void TextField::reportRefusedEdit()
+{
+    const QString name = accessibleName().isEmpty() ? objectName() : accessibleName();
+    emit editRefused(QStringLiteral("The %1 field holds at most %2 characters. The paste or edit that "
+                                    "would have made it longer was refused; the field keeps what it held.")
+                         .arg(name, QLocale(QLocale::English).toString(kMaxTextLength)));
 }
 
 } // namespace quillomat

@@ -1,0 +1,73 @@
+#include "ui/widgets/line_fit.h"
+
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLineEdit>
+
+namespace quillomat {
+
+namespace {
+
+// No character of a number is a quarter of a pixel wide: a longer text runs past the line
+// unmeasured, so that a field of 100,000 characters is never measured whole on a paint.
+bool tooLongToFit(const QString& text, int width)
+{
+    return text.size() > qsizetype(4) * std::max(width, 1);
+}
+
+} // namespace
+
+// Qt offers no call for it, so it is read off QLineEdit's own drawing once: a selected text
+// without a frame, whose highlight starts where the line does.
+int lineIndent()
+{
+    static const int indent = [] {
+        QLineEdit probe(QStringLiteral("00"));
+        probe.setFrame(false);
+        probe.resize(100, 40);
+        QPalette palette = probe.palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Highlight, Qt::red);
+        palette.setColor(QPalette::HighlightedText, Qt::red);
+        probe.setPalette(palette);
+        probe.selectAll();
+        QImage image(probe.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        probe.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const int middle = image.height() / 2;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, middle) == Qt::red) {
+                return x;
+            }
+        }
+        return 0;
+    }();
+    return indent;
+}
+
+bool fitsLine(const QString& text, const QFontMetricsF& metrics, int width)
+{
+    if (tooLongToFit(text, width)) {
+        return false;
+    }
+    const qreal advance = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right());
+    return qRound(advance) + 1 <= width;
+}
+
+QString startThatFits(const QString& text, const QFontMetricsF& metrics, int width)
+{
+    if (fitsLine(text, metrics, width)) {
+        return text;
+    }
+    // Of a long text only as much as could fill the line is elided, never the whole of it; the
+    // ellipsis stays one pixel clear of the line's end, as a text that fits does.
+    QString start = text.left(qsizetype(4) * std::max(width, 1));
+    if (start.size() < text.size() && start.back().isHighSurrogate()) {
+        start.chop(1);
+    }
+    return metrics.elidedText(start + QChar(0x2026), Qt::ElideRight, width - 1);
+}
+
+} // namespace quillomat

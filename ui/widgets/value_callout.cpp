@@ -1,0 +1,130 @@
+#include "ui/widgets/value_callout.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStylePainter>
+#include <QToolTip>
+
+namespace quillomat {
+
+namespace {
+
+constexpr int kMaxLines = 3;
+// The characters kept at either end of a text too long for the callout's lines.
+constexpr qsizetype kKeptAtEachEnd = 7;
+constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
+
+// Counts characters, not UTF-16 units: an emoji is one.
+qsizetype characterCount(const QString& text)
+{
+    return text.size()
+        - std::count_if(text.cbegin(), text.cend(), [](QChar unit) { return unit.isLowSurrogate(); });
+}
+
+// The first or last count characters of text, never half of a surrogate pair.
+QString startOf(const QString& text, qsizetype count)
+{
+    qsizetype end = std::min(count, text.size());
+    if (end > 0 && end < text.size() && text.at(end).isLowSurrogate()) {
+        ++end;
+    }
+    return text.left(end);
+}
+
+QString endOf(const QString& text, qsizetype count)
+{
+    qsizetype start = std::max<qsizetype>(text.size() - count, 0);
+    if (start > 0 && text.at(start).isLowSurrogate()) {
+        --start;
+    }
+    return text.mid(start);
+}
+
+} // namespace
+
+ValueCallout::ValueCallout(QWidget& field)
+    : QWidget(&field, Qt::ToolTip | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget)
+    , m_field(field)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setForegroundRole(QPalette::ToolTipText);
+    setBackgroundRole(QPalette::ToolTipBase);
+    // The pop-up reads what the field holds, which tells assistive tools itself.
+    setAccessibleName(QString());
+}
+
+int ValueCallout::frameWidth() const
+{
+    return style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this) + 1;
+}
+
+int ValueCallout::textWidth() const
+{
+    return std::max(m_field.window()->width() - 2 * frameWidth(), 1);
+}
+
+QRect ValueCallout::textBounds(int width) const
+{
+    return QFontMetrics(font(), this).boundingRect(QRect(0, 0, width, 1 << 20), kWrapFlags, m_text);
+}
+
+QSize ValueCallout::sizeHint() const
+{
+    const QRect bounds = textBounds(textWidth());
+    const int frame = frameWidth();
+    return {bounds.width() + 2 * frame, bounds.height() + 2 * frame};
+}
+
+void ValueCallout::showValue(const QString& text, const QString& unit)
+{
+    setFont(m_field.font());
+    setPalette(QToolTip::palette());
+    const QString value = unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+    const QFontMetrics metrics(font(), this);
+    // Measured only where it might fit in the lines: no character is a quarter of a pixel wide.
+    const bool fits = value.size() <= qsizetype(4) * kMaxLines * textWidth()
+        && textBounds(textWidth()).height() <= kMaxLines * metrics.lineSpacing();
+    if (fits) {
+        m_text = value;
+    } else {
+        m_text = startOf(text, kKeptAtEachEnd) + QChar(0x2026) + endOf(text, kKeptAtEachEnd)
+            + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit) + QStringLiteral(", ")
+            + QLocale(QLocale::English).toString(characterCount(text)) + QStringLiteral(" characters");
+    }
+    place();
+    show();
+    update();
+}
+
+void ValueCallout::place()
+{
+    const QSize size = sizeHint();
+    const QWidget& window = *m_field.window();
+    const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
+    const QPoint fieldTop = m_field.mapToGlobal(QPoint(0, 0));
+    QPoint at(fieldTop.x(), fieldTop.y() + m_field.height());
+    if (at.y() + size.height() > area.bottom() + 1) {
+        at.setY(fieldTop.y() - size.height());
+    }
+    at.setX(std::max(std::min(at.x(), area.right() + 1 - size.width()), area.left()));
+    setGeometry(QRect(at, size));
+}
+
+void ValueCallout::paintEvent(QPaintEvent* /*event*/)
+{
+    QStylePainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_PanelTipLabel, frame);
+    painter.setPen(palette().color(QPalette::ToolTipText));
+    const int margin = frameWidth();
+    painter.drawText(rect().marginsRemoved(QMargins(margin, margin, margin, margin)), kWrapFlags, m_text);
+}
+
+} // namespace quillomat
