@@ -13,6 +13,7 @@
 #include <QtGlobal>
 
 #include "core/conversions.h"
+#include "ui/accessibility/result_announcer.h"
 #include "ui/commands/command_guard.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
@@ -72,6 +73,7 @@ void convert(const ConversionRow& row, FieldStore& fields, QWidget& window, cons
             }
             runConversion(row, fields, services.conventions);
             tieResultsToInput(window, row, inputText);
+            announceResults(window, row, fields);
         },
         [&](const ConversionError& error) {
             return conversionErrorText(
