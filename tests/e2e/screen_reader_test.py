@@ -94,8 +94,9 @@ def names_pattern(names):
 class Speech:
     """What Orca has said so far, read from its debug file."""
 
-    def __init__(self, path):
+    def __init__(self, path, orca):
         self.path = path
+        self.orca = orca
         self.mark = 0
 
     def utterances(self):
@@ -119,6 +120,9 @@ class Speech:
             said = self.since_mark()
             if any(pattern.search(utterance) for utterance in said):
                 return said
+            if self.orca.poll() is not None:
+                # Also when another Orca of this user started with --replace, which kills the others.
+                raise Failure(f"Orca ended (status {self.orca.returncode}) waiting to say {what}; it said {said}")
             if time.monotonic() > deadline:
                 raise Failure(f"Orca did not say {what}; it said {said}")
             time.sleep(POLL_SECONDS)
@@ -217,7 +221,7 @@ def start_orca(env, scratch, speech_path, log):
                              "orca.debug.debugLevel = orca.debug.LEVEL_INFO\n")
     orca = subprocess.Popen(["orca", "--user-prefs", prefs, "--debug-file", speech_path], env=orca_env,
                             stdout=log, stderr=log, preexec_fn=end_with_parent)
-    speech = Speech(speech_path)
+    speech = Speech(speech_path, orca)
     wait_until("Orca to start", lambda: orca.poll() is not None or speech.utterances())
     if orca.poll() is not None:
         raise Failure(f"Orca ended at start with status {orca.returncode}")
@@ -299,7 +303,7 @@ def run(command, out_dir, scratch, x_env):
             out.write(f"{key}: {said}\n")
     if failures:
         print("--- what Orca said ---")
-        for utterance in Speech(speech_path).utterances():
+        for utterance in Speech(speech_path, orca).utterances():
             print(utterance)
     return failures
 
