@@ -55,10 +55,13 @@ TYPED = "10"
 RESULTS = [EXPECTED["kBbl10CuM"].strip(), EXPECTED["kBbl10Gal"].strip()]
 ANNOUNCEMENT = f"Volume: {RESULTS[0]} cu.m, {RESULTS[1]} gal"
 
-SPEECH_SECONDS = 20  # for Orca to speak after a key, with its debug log on a busy 2-core machine
+# For Orca to speak after a key on a busy 2-core machine; beyond D-Bus's 25 s timeout, after which
+# Orca goes on when a call of its found no answer.
+SPEECH_SECONDS = 30
+QUIET_SECONDS = 1  # Orca has presented the window once it says nothing more for this long
 START_SECONDS = 30  # for Orca, the bus or the window to come up
 GRACE_SECONDS = 2  # after SIGTERM, before SIGKILL
-TOTAL_SECONDS = 100
+TOTAL_SECONDS = 110
 POLL_SECONDS = 0.05
 DEADLINE = time.monotonic() + TOTAL_SECONDS
 
@@ -112,6 +115,15 @@ class Speech:
 
     def set_mark(self):
         self.mark = len(self.utterances())
+
+    def wait_until_quiet(self, seconds=START_SECONDS):
+        """Waits until Orca has said nothing new for QUIET_SECONDS."""
+        deadline = min(time.monotonic() + seconds, DEADLINE)
+        count, since = len(self.utterances()), time.monotonic()
+        while time.monotonic() - since < QUIET_SECONDS and time.monotonic() < deadline:
+            time.sleep(POLL_SECONDS)
+            if (now := len(self.utterances())) != count:
+                count, since = now, time.monotonic()
 
     def wait_for(self, what, pattern, seconds=SPEECH_SECONDS):
         """Waits for an utterance since the mark that matches pattern; returns those since the mark."""
@@ -242,6 +254,7 @@ def listen(desktop, speech, transcript):
     path = stops()
     # The first field has the focus at start.
     speech.wait_for(f'the first field, "{path[0][0]}"', names_pattern(path[0]))
+    speech.wait_until_quiet()
     transcript.append(("(start)", speech.since_mark()))
     for names in path[1:]:
         press(desktop, speech, "Tab", f"the name {names[0]!r} after Tab", names_pattern(names), transcript)

@@ -79,7 +79,7 @@ class ScreenReaderInterfacesTest : public QObject {
     }
 
     // The window's picture outside the given widgets, which are painted over in black.
-    QImage pictureOutside(const QList<QWidget*>& widgets) const
+    [[nodiscard]] QImage pictureOutside(const QList<QWidget*>& widgets) const
     {
         QImage picture = m_form->grab().toImage();
         const qreal scale = picture.devicePixelRatio();
