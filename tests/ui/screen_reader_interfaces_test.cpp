@@ -38,6 +38,7 @@ public:
     }
 
     QStringList shown;
+    QStringList descriptions;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -46,6 +47,7 @@ protected:
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(watched);
             if (accessible != nullptr && accessible->role() == QAccessible::Notification) {
                 shown.append(accessible->text(QAccessible::Name));
+                descriptions.append(accessible->text(QAccessible::Description));
             }
         }
         return QObject::eventFilter(watched, event);
@@ -165,6 +167,7 @@ private slots:
 
         QTest::keyClick(convert, Qt::Key_Space);
         QCOMPARE(recorder->shown, QStringList{announcement});
+        QCOMPARE(recorder->descriptions, QStringList{announcement});
         QCOMPARE(QApplication::focusWidget(), convert);
         QCOMPARE(pictureOutside(results), before);
 

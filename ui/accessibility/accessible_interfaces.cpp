@@ -11,7 +11,9 @@ namespace quillomat {
 
 namespace {
 
-// The announcer as a Notification named with its announcement.
+// The announcer as a Notification whose name and description are its announcement: Orca speaks
+// the name and leaves out a description that says the same, while a tool that reads only one of
+// them still finds it.
 class AccessibleAnnouncer : public QAccessibleWidget {
 public:
     explicit AccessibleAnnouncer(ResultAnnouncer* announcer)
@@ -21,7 +23,7 @@ public:
 
     [[nodiscard]] QString text(QAccessible::Text type) const override
     {
-        if (type == QAccessible::Name) {
+        if (type == QAccessible::Name || type == QAccessible::Description) {
             return static_cast<const ResultAnnouncer*>(widget())->announcement();
         }
         return QAccessibleWidget::text(type);
