@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+#include "ui/accessibility/accessible_interfaces.h"
 #include "ui/commands/command_bindings.h"
 #include "ui/commands/converted_inputs.h"
 #include "ui/focus_in_sight.h"
@@ -69,6 +70,8 @@ Form1::Form1(FormServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
 {
+    // Before the first field exists: screen readers read our fields through our own interface.
+    installAccessibleInterfaces();
     loadPictures();
     setWindowTitle(QStringLiteral("Quillomat V" QUILLOMAT_RELEASE_TEXT));
     // The window's icon at both its sizes; the window manager picks the one it shows.

@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include "core/conversions.h"
+#include "ui/accessibility/result_announcer.h"
 #include "ui/commands/command_guard.h"
 #include "ui/commands/converted_inputs.h"
 #include "ui/commands/error_messages.h"
@@ -48,6 +49,7 @@ void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& conv
             const double value = runConversion(row, fields, services.conventions);
             // The row is written: its results are current while the input reads as value.
             converted.remember(row, value, toQString(inputText));
+            announceResults(window, row, fields);
         },
         [&](const ConversionError& error) {
             return conversionErrorText(error, {row, inputText}, services.conventions, services.numberExample);

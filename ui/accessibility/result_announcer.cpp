@@ -1,0 +1,58 @@
+#include "ui/accessibility/result_announcer.h"
+
+#include <QAccessible>
+#include <QStringList>
+
+#include "ui/qt_text.h"
+
+namespace quillomat {
+
+ResultAnnouncer::ResultAnnouncer(QWidget* window)
+    : QWidget(window)
+{
+    setObjectName(QStringLiteral("ResultAnnouncer"));
+    // No room, no paint, no clicks, no focus: the window looks and behaves as without it.
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    // Hidden until its first announcement, also when made before the window shows.
+    hide();
+}
+
+ResultAnnouncer& ResultAnnouncer::of(QWidget& window)
+{
+    auto* announcer = window.findChild<ResultAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (announcer == nullptr) {
+        announcer = new ResultAnnouncer(&window);
+    }
+    return *announcer;
+}
+
+void ResultAnnouncer::announce(const QString& text)
+{
+    m_announcement = text;
+    // The name change first, so that a screen reader that keeps names does not speak the last one.
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    // Showing it sends the accessibility event ObjectShow, which screen readers speak for a
+    // Notification.
+    hide();
+    show();
+}
+
+QString resultAnnouncement(const ConversionRow& row, const FieldStore& fields)
+{
+    QStringList results;
+    for (const ConversionOutput& output : row.outputs()) {
+        results.append(
+            toQString(fields.read(output.field)).trimmed() + QLatin1Char(' ') + toQString(output.unit));
+    }
+    return toQString(row.group) + QStringLiteral(": ") + results.join(QStringLiteral(", "));
+}
+
+void announceResults(QWidget& window, const ConversionRow& row, const FieldStore& fields)
+{
+    ResultAnnouncer::of(window).announce(resultAnnouncement(row, fields));
+}
+
+} // namespace quillomat
