@@ -14,11 +14,13 @@
 #include <QTest>
 
 #include "tests/ui/quiet_services.h"
+#include "tests/ui/window_checks.h"
 #include "ui/form1.h"
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
 
 using namespace quillomat;
+using test::contrast;
 using test::quietServices;
 
 namespace {
@@ -42,22 +44,6 @@ QPalette darkerPalette()
     palette.setColor(QPalette::ToolTipText, QColor(0xffffff));
     palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 128));
     return palette;
-}
-
-double relativeLuminance(QRgb rgb)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double first = relativeLuminance(a);
-    const double second = relativeLuminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 // The contrast of a painted text: its background is the picture's commonest colour, its ink the

@@ -15,11 +15,14 @@
 #include <QTest>
 
 #include "tests/ui/quiet_services.h"
+#include "tests/ui/window_checks.h"
 #include "ui/form1.h"
 #include "ui/widgets/focus_ring.h"
 
 using namespace quillomat;
+using test::contrast;
 using test::quietServices;
+using test::tabInto;
 
 namespace {
 
@@ -28,23 +31,6 @@ constexpr int kLeastRingWidth = 2;
 constexpr double kLeastContrast = 3.0;
 // Around the control, in logical pixels: enough to see its neighbours left as they are.
 constexpr int kAround = 3;
-
-double luminance(QRgb pixel)
-{
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
-}
-
-// WCAG's contrast ratio of two colours.
-double contrast(QRgb first, QRgb second)
-{
-    const double a = luminance(first);
-    const double b = luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 // One side of the ring, seen from the middle of the control's edge going inwards.
 struct Side {
@@ -67,16 +53,6 @@ class FocusRingTest : public QObject {
         return m_form->grab(place.adjusted(-kAround, -kAround, kAround, kAround))
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
-    }
-
-    // Gives control the focus as the keyboard does: from its neighbour in the tab order, by Tab.
-    static void tabInto(QWidget& control)
-    {
-        control.setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(control.hasFocus());
-        QTest::keyClick(&control, Qt::Key_Backtab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), &control);
     }
 
 private slots:

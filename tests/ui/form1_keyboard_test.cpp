@@ -16,10 +16,12 @@
 
 #include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
+#include "tests/ui/window_checks.h"
 #include "ui/commands/web_links.h"
 #include "ui/form1.h"
 
 using namespace quillomat;
+using test::tabInto;
 
 namespace {
 
@@ -88,16 +90,6 @@ class Form1KeyboardTest : public QObject {
             qWarning("no %s in the window", qPrintable(name));
         }
         return widget;
-    }
-
-    // Gives control the focus as the keyboard does: from its neighbour in the tab order, by Tab.
-    void tabInto(QWidget& control)
-    {
-        control.setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(control.hasFocus());
-        QTest::keyClick(&control, Qt::Key_Backtab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), &control);
     }
 
 private slots:

@@ -19,34 +19,20 @@
 
 #include "core/conversions.h"
 #include "tests/ui/quiet_services.h"
+#include "tests/ui/window_checks.h"
 #include "ui/form1.h"
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/widgets/result_field.h"
 
 using namespace quillomat;
+using test::contrast;
 
 namespace {
 
 QString nameOf(FieldId field)
 {
     return QString::fromStdString(fieldName(field));
-}
-
-// The contrast ratio as WCAG 2 defines it, from relative luminance.
-double luminance(const QColor& color)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The darkest pixel inside the field's frame: the ink where the text's strokes cover whole pixels.
