@@ -53,6 +53,10 @@ const ConversionOutput* outputForField(const ConversionRow& row, FieldId field);
 // is not finite.
 double convertValue(const ConversionOutput& output, double input);
 
+// The first of the row's outputs whose value for input is beyond a double; nullptr where none is.
+// Raises nothing: for what only asks whether a Convert would succeed.
+const ConversionOutput* overflowingOutput(const ConversionRow& row, double input);
+
 // Reads the row's input, computes every output, then writes them all, and returns the number read:
 // on a ConversionError nothing is written, so a row never shows new results beside stale ones.
 // An overflow in an output carries that output's field; one in reading the input carries none.

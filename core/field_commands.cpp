@@ -28,15 +28,33 @@ const ConversionOutput* outputForField(const ConversionRow& row, FieldId field)
     return nullptr;
 }
 
+namespace {
+
+// The output's value for input as it comes out: infinite beyond the double range.
+double uncheckedValue(const ConversionOutput& output, double input)
+{
+    return factorApplied(input - output.inputOffset, output.operation, output.factor) + output.outputOffset;
+}
+
+} // namespace
+
 double convertValue(const ConversionOutput& output, double input)
 {
-    const double result
-        = applyFactor(input - output.inputOffset, output.operation, output.factor, output.field)
-        + output.outputOffset;
+    const double result = uncheckedValue(output, input);
     if (!std::isfinite(result)) {
         throw ConversionError(ConversionError::Overflow, output.field);
     }
     return result;
+}
+
+const ConversionOutput* overflowingOutput(const ConversionRow& row, double input)
+{
+    for (const ConversionOutput& output : row.outputs()) {
+        if (!std::isfinite(uncheckedValue(output, input))) {
+            return &output;
+        }
+    }
+    return nullptr;
 }
 
 double runConversion(const ConversionRow& row, FieldStore& fields, const NumberConventions& conventions)

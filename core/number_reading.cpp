@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
@@ -24,11 +25,6 @@ constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
 // Carriage return and line feed too: a cell copied from a spreadsheet ends in CR LF.
 constexpr std::array<std::string_view, 6> kBlanks
     = {" ", "\t", "\r", "\n", kNoBreakSpace, kNarrowNoBreakSpace};
-
-[[noreturn]] void failTypeMismatch()
-{
-    throw ConversionError(ConversionError::TypeMismatch);
-}
 
 std::string_view trimBlanks(std::string_view text)
 {
@@ -227,12 +223,13 @@ public:
     [[nodiscard]] bool atEnd() const { return m_rest.empty(); }
     [[nodiscard]] bool atDigit() const { return isAsciiDigit() || m_localeDigits.at(m_rest).second > 0; }
 
-    // The digit at the front, as '0' to '9'. Call only atDigit().
+    // The digit at the front, as '0' to '9'; '\0' where it is in another script than the digits
+    // before it. Call only atDigit().
     char takeDigit()
     {
         const Script script = isAsciiDigit() ? Script::Ascii : Script::Locale;
         if (m_script != Script::NotYet && m_script != script) {
-            failTypeMismatch();
+            return '\0';
         }
         m_script = script;
         if (script == Script::Ascii) {
@@ -319,14 +316,19 @@ bool takeSign(Scanner& scanner, const NumberConventions& conventions)
     return false;
 }
 
-void takeDigitInto(Scanner& scanner, PlainNumber& number, long long& digitIndex)
+// False where the digit is in another script than the digits before it.
+bool takeDigitInto(Scanner& scanner, PlainNumber& number, long long& digitIndex)
 {
     const char c = scanner.takeDigit();
+    if (c == '\0') {
+        return false;
+    }
     if (c != '0' && number.firstNonZeroDigit < 0) {
         number.firstNonZeroDigit = digitIndex;
     }
     ++digitIndex;
     number.text += c;
+    return true;
 }
 
 // The integer part's groups, checked as they end: the group next to the decimal separator has the
@@ -360,7 +362,8 @@ private:
     long long m_length = 0;
 };
 
-PlainNumber parsePlainNumber(std::string_view text, const NumberConventions& conventions)
+// The number's plain form; nullopt where the text is not a number.
+std::optional<PlainNumber> parsePlainNumber(std::string_view text, const NumberConventions& conventions)
 {
     PlainNumber number;
     number.text.reserve(text.size() + 1);
@@ -385,31 +388,35 @@ PlainNumber parsePlainNumber(std::string_view text, const NumberConventions& con
     long long digitIndex = 0;
     for (;;) {
         if (scanner.atDigit()) {
-            takeDigitInto(scanner, number, digitIndex);
+            if (!takeDigitInto(scanner, number, digitIndex)) {
+                return std::nullopt;
+            }
             groups.digit();
             continue;
         }
         if (digitIndex > 0 && scanner.takeAny(groupSeparator)) {
             if (!groups.separator() || !scanner.atDigit()) {
-                failTypeMismatch();
+                return std::nullopt;
             }
             continue;
         }
         break;
     }
     if (!groups.endOk()) {
-        failTypeMismatch();
+        return std::nullopt;
     }
     number.integerDigits = digitIndex;
 
     if (scanner.takeAny(decimalSeparator)) {
         number.text += '.';
         while (scanner.atDigit()) {
-            takeDigitInto(scanner, number, digitIndex);
+            if (!takeDigitInto(scanner, number, digitIndex)) {
+                return std::nullopt;
+            }
         }
     }
     if (digitIndex == 0) {
-        failTypeMismatch();
+        return std::nullopt;
     }
 
     if (scanner.takeInNumbersScript(ownExponent) || scanner.take("e") || scanner.take("E")) {
@@ -419,11 +426,14 @@ PlainNumber parsePlainNumber(std::string_view text, const NumberConventions& con
             number.text += '-';
         }
         if (!scanner.atDigit()) {
-            failTypeMismatch();
+            return std::nullopt;
         }
         constexpr long long saturation = LLONG_MAX / 20;
         while (scanner.atDigit()) {
             const char c = scanner.takeDigit();
+            if (c == '\0') {
+                return std::nullopt;
+            }
             number.text += c;
             if (number.exponent < saturation) {
                 number.exponent = number.exponent * 10 + (c - '0');
@@ -435,38 +445,50 @@ PlainNumber parsePlainNumber(std::string_view text, const NumberConventions& con
     }
 
     if (!scanner.atEnd()) {
-        failTypeMismatch();
+        return std::nullopt;
     }
     return number;
 }
 
 } // namespace
 
-double readInputNumber(std::string_view text, const NumberConventions& conventions)
+NumberReading readNumber(std::string_view text, const NumberConventions& conventions)
 {
-    const PlainNumber number = parsePlainNumber(text, conventions);
-    const char* const first = number.text.data();
-    const char* const last = first + number.text.size();
+    const std::optional<PlainNumber> number = parsePlainNumber(text, conventions);
+    if (!number) {
+        return {0.0, ConversionError::TypeMismatch};
+    }
+    const char* const first = number->text.data();
+    const char* const last = first + number->text.size();
 
     double value = 0.0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (end != last) {
-        failTypeMismatch();
+        return {0.0, ConversionError::TypeMismatch};
     }
     if (error == std::errc::result_out_of_range) {
         // from_chars reports both ends of the range; only the upper one is an overflow.
         // A value too small for a double is zero, as the hardware would make it.
         const long long decimalExponent
-            = number.integerDigits - 1 - number.firstNonZeroDigit + number.exponent;
+            = number->integerDigits - 1 - number->firstNonZeroDigit + number->exponent;
         if (decimalExponent >= 0) {
-            throw ConversionError(ConversionError::Overflow);
+            return {0.0, ConversionError::Overflow};
         }
-        return number.negative ? -0.0 : 0.0;
+        return {number->negative ? -0.0 : 0.0, 0};
     }
     if (error != std::errc()) {
-        failTypeMismatch();
+        return {0.0, ConversionError::TypeMismatch};
     }
-    return value;
+    return {value, 0};
+}
+
+double readInputNumber(std::string_view text, const NumberConventions& conventions)
+{
+    const NumberReading reading = readNumber(text, conventions);
+    if (reading.error != 0) {
+        throw ConversionError(reading.error);
+    }
+    return reading.value;
 }
 
 bool holdsOnlyBlanks(std::string_view text)

@@ -29,9 +29,14 @@ ConversionError::ConversionError(int number, std::optional<FieldId> field)
 {
 }
 
+double factorApplied(double value, Operation operation, double factor)
+{
+    return operation == Operation::Multiply ? value * factor : value / factor;
+}
+
 double applyFactor(double value, Operation operation, double factor, std::optional<FieldId> output)
 {
-    const double result = operation == Operation::Multiply ? value * factor : value / factor;
+    const double result = factorApplied(value, operation, factor);
     if (!std::isfinite(result)) {
         throw ConversionError(ConversionError::Overflow, output);
     }

@@ -63,12 +63,24 @@ private:
 // the number's digits. The exponent's sign is ASCII or the locale's own, as for the number.
 double readInputNumber(std::string_view text, const NumberConventions& conventions);
 
+// What readInputNumber makes of text, without raising: the number, or in error the number of the
+// ConversionError it would raise (13 or 6; 0 for none). For what only looks at a text, such as the
+// note beside an earlier result, where a text that is no number is an answer and not a failure.
+struct NumberReading {
+    double value = 0.0;
+    int error = 0;
+};
+NumberReading readNumber(std::string_view text, const NumberConventions& conventions);
+
 // Whether text holds nothing but the blanks that readInputNumber takes around a number (space,
 // tab, CR, LF, U+00A0, U+202F), or nothing at all: what a person calls an empty field. Any other
 // character, U+2028 or U+3000 among them, is something typed.
 bool holdsOnlyBlanks(std::string_view text);
 
 enum class Operation { Multiply, Divide };
+
+// value x factor or value / factor, as it comes out: infinite beyond the double range.
+double factorApplied(double value, Operation operation, double factor);
 
 // value x factor or value / factor; throws ConversionError 6, carrying output, when the result is
 // not finite.

@@ -4,7 +4,8 @@
 // for the last choice, a short byte string taken from the input), the next byte the locale's digits,
 // group sizes and signs, the next the locale's exponent symbol, the rest is the text to read.
 // Checked for every input:
-//  - reading either returns a finite value or throws ConversionError 13 or 6, nothing else;
+//  - reading either returns a finite value or throws ConversionError 13 or 6, nothing else, and
+//    the reading that raises nothing (readNumber) gives the same value or error number;
 //  - with separators from the list: a text with the ASCII digits turned into the locale's reads
 //    exactly as the ASCII text does, and a text holding digits of both scripts is error 13;
 //  - the display text of a value matches printf's "%.15G" of its magnitude, and reads back (with
@@ -205,6 +206,20 @@ Reading readChecked(std::string_view text, const NumberConventions& conventions)
     return reading;
 }
 
+// The reading that raises nothing gives the same value or the same error number.
+Reading readAgreeing(std::string_view text, const NumberConventions& conventions)
+{
+    const Reading reading = readChecked(text, conventions);
+    const quillomat::NumberReading quiet = quillomat::readNumber(text, conventions);
+    const bool same = reading.ok ? quiet.error == 0
+            && std::bit_cast<std::uint64_t>(quiet.value) == std::bit_cast<std::uint64_t>(reading.value)
+                                 : quiet.error == reading.error;
+    if (!same) {
+        fail("the reading that raises nothing disagrees", text, "");
+    }
+    return reading;
+}
+
 void checkShortened(std::string_view text, bool isDisplayText)
 {
     for (const std::size_t width : {1, 6, 9, 12}) {
@@ -374,7 +389,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     takeExponentSymbol(rest, conventions);
     const std::string_view text = rest;
 
-    const Reading reading = readChecked(text, conventions);
+    const Reading reading = readAgreeing(text, conventions);
     checkShortened(text, false);
     if (reading.ok) {
         checkDisplay(text, reading.value);

@@ -150,6 +150,13 @@ TEST_P(ConversionOverflow, NamesTheOutputThatFailed)
         EXPECT_EQ(e.field(), c.field);
     }
     EXPECT_TRUE(fields.writes.empty());
+    // Asked without raising, the row names the same output, or none where the input itself is
+    // beyond a double.
+    const ConversionRow& row = rowForCommand(c.command);
+    const NumberReading reading = readNumber(c.text, NumberConventions{});
+    const ConversionOutput* overflowed = reading.error == 0 ? overflowingOutput(row, reading.value) : nullptr;
+    EXPECT_EQ(overflowed != nullptr ? std::optional(overflowed->field) : std::nullopt, c.field);
+    EXPECT_EQ(reading.error, c.field ? 0 : ConversionError::Overflow);
 }
 
 // clang-format off
@@ -174,6 +181,13 @@ TEST_F(FieldCommands, ReturnsTheNumberItRead)
     EXPECT_EQ(runConversion(rowForCommand("CmdBBL"), fields, NumberConventions{}), 10.0);
     fields.write(Text14, "-40");
     EXPECT_EQ(runConversion(rowForCommand("CmdC"), fields, NumberConventions{}), -40.0);
+}
+
+TEST(OverflowingOutput, NoneWhereEveryResultIsFinite)
+{
+    EXPECT_EQ(overflowingOutput(rowForCommand("CmdBBL"), 10.0), nullptr);
+    EXPECT_EQ(overflowingOutput(rowForCommand("CmdSQKM"), -1E305), nullptr);
+    EXPECT_EQ(overflowingOutput(rowForCommand("CmdF"), 1.7E308), nullptr) << "0.5556 shrinks it";
 }
 
 TEST_F(FieldCommands, ConvertAfterResetIsATypeMismatch)

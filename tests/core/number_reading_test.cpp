@@ -57,6 +57,11 @@ TEST_P(ReadsNumber, ToTheCorrectlyRoundedDouble)
     const double value = readInputNumber(c.text, c.conventions);
     EXPECT_EQ(value, c.expected);
     EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
+    // The reading that raises nothing reads the same.
+    const NumberReading reading = readNumber(c.text, c.conventions);
+    EXPECT_EQ(reading.error, 0);
+    EXPECT_EQ(reading.value, c.expected);
+    EXPECT_EQ(std::signbit(reading.value), std::signbit(c.expected));
 }
 
 // clang-format off
@@ -157,6 +162,7 @@ TEST_P(RejectsText, WithTheRightErrorNumber)
         EXPECT_EQ(e.description(), c.error == 13 ? "type mismatch" : "overflow");
         EXPECT_FALSE(e.field().has_value()) << "an error in reading names no output";
     }
+    EXPECT_EQ(readNumber(c.text, c.conventions).error, c.error) << "the reading that raises nothing";
 }
 
 constexpr int kMismatch = ConversionError::TypeMismatch;

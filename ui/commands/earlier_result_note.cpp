@@ -1,7 +1,6 @@
 #include "ui/commands/earlier_result_note.h"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 
 #include "ui/qt_text.h"
@@ -24,25 +23,22 @@ QString quoted(const QString& text)
     return plain ? text : shown;
 }
 
-// What a Convert of the row would make of the text: the number it reads, or the error it would
-// raise, in reading or in computing an output.
+// What a Convert of the row would make of the text: the number it reads, and where it would fail,
+// the error number and the output whose result would be beyond a double.
 struct Outcome {
     double value = 0.0;
-    std::optional<ConversionError> error;
+    int error = 0;
+    const ConversionOutput* overflowed = nullptr;
 };
 
 Outcome convertedFrom(const ConversionRow& row, std::string_view text, const NumberConventions& conventions)
 {
-    // Only a note depends on the answer: a failure here is the answer, not an error to report.
-    try {
-        const double value = readInputNumber(text, conventions);
-        for (const ConversionOutput& output : row.outputs()) {
-            static_cast<void>(convertValue(output, value));
-        }
-        return {value, std::nullopt};
-    } catch (const ConversionError& error) {
-        return {0.0, error};
+    const NumberReading reading = readNumber(text, conventions);
+    if (reading.error != 0) {
+        return {0.0, reading.error, nullptr};
     }
+    const ConversionOutput* overflowed = overflowingOutput(row, reading.value);
+    return {reading.value, overflowed != nullptr ? ConversionError::Overflow : 0, overflowed};
 }
 
 } // namespace
@@ -58,15 +54,14 @@ QString earlierResultNote(const ConversionRow& row, const ConvertedInput& read, 
     }
     const Outcome outcome = convertedFrom(row, now, conventions);
     const QString reads = from + QStringLiteral(" The input now reads ") + quoted(inputNow);
-    if (!outcome.error) {
+    if (outcome.error == 0) {
         // The same number gives the same results, whichever way it is written.
         return outcome.value == read.value ? QString() : reads + QStringLiteral(": click Convert to update.");
     }
-    if (outcome.error->number() == ConversionError::TypeMismatch) {
+    if (outcome.error == ConversionError::TypeMismatch) {
         return reads + QStringLiteral(", which is not a number.");
     }
-    const std::optional<FieldId> field = outcome.error->field();
-    const ConversionOutput* output = field ? outputForField(row, *field) : nullptr;
+    const ConversionOutput* output = outcome.overflowed;
     if (output == nullptr) {
         return reads + QStringLiteral(", which is ") + QLatin1String(kBeyond) + QLatin1Char('.');
     }
