@@ -118,7 +118,7 @@ private slots:
         QTest::newRow("form feed") << "\f" << "<U+000C>";
         QTest::newRow("blanks and a form feed") << " \f " << "<U+000C>";
         QTest::newRow("zero width space") << "\u200B" << "<U+200B>";
-        QTest::newRow("ideographic space") << "\u3000" << "\u3000";
+        QTest::newRow("ideographic space") << "\u3000" << "<U+3000>";
         // clang-format on
     }
 
@@ -273,6 +273,8 @@ private slots:
         QTest::newRow("three kinds") << 13 << "\t1\u202E2\a" << false
             << "(<TAB> is a tab, <U+202E> " + direction + " and <U+0007> a control character.)";
         QTest::newRow("line separator") << 13 << "1\u2028" << false << "(<U+2028> is a line break.)";
+        QTest::newRow("thin space") << 13 << "1\u20092" << false
+                                    << "(<U+2009> is a space other than the ordinary one.)";
         QTest::newRow("paragraph separator") << 13 << "1\u2029" << false << "(<U+2029> is a paragraph break.)";
         QTest::newRow("spelling beyond the cut") << 13 << QString(35, 'x') + "\u200B" << false << "";
         QTest::newRow("tab of an empty field, not shown") << 13 << "\t" << false << "";

@@ -57,6 +57,7 @@ constexpr const char* kParagraphBreak = "a paragraph break";
 constexpr const char* kChangesDirection = "a character that changes the direction of the text around it";
 constexpr const char* kShowsNothing = "a character that shows nothing";
 constexpr const char* kNoFontDraws = "a character that no installed font draws";
+constexpr const char* kOtherSpace = "a space other than the ordinary one";
 
 constexpr char16_t kEllipsis = 0x2026;
 constexpr char16_t kFirstStrongIsolate = 0x2068;
@@ -81,6 +82,13 @@ bool drawsNothingOrReorders(char32_t c)
     }
 }
 
+// A space that a reader takes for an ordinary one, or for none (U+3000, U+2009, U+2007 ...); the
+// ordinary space and the no-break spaces that a number may carry around it show as typed.
+bool looksLikeAnotherSpace(char32_t c)
+{
+    return QChar::category(c) == QChar::Separator_Space && c != U' ' && c != 0x00A0 && c != 0x202F;
+}
+
 // What the spelling of c means; c is one that a quote spells.
 const char* meaningOfSpelling(char32_t c)
 {
@@ -88,6 +96,9 @@ const char* meaningOfSpelling(char32_t c)
         if (control.character == c) {
             return control.meaning;
         }
+    }
+    if (looksLikeAnotherSpace(c)) {
+        return kOtherSpace;
     }
     if (!drawsNothingOrReorders(c)) {
         return kNoFontDraws;
@@ -167,7 +178,7 @@ Piece pieceAt(const QString& text, qsizetype index, const QStringList& keptSigns
         return {*sign, shownLengthOfSign(*sign), std::nullopt};
     }
     const char32_t c = codePointAt(text, index, consumed);
-    if (drawsNothingOrReorders(c) || !drawn(c)) {
+    if (drawsNothingOrReorders(c) || looksLikeAnotherSpace(c) || !drawn(c)) {
         const QString spelling = spelled(c);
         return {spelling, spelling.size(), c};
     }

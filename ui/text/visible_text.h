@@ -24,7 +24,9 @@ constexpr qsizetype kMaxQuotedLength = 40;
 // Spelled out: the controls ("<CR>", "<LF>", "<TAB>", others as "<U+0007>"), the characters that
 // draw nothing or may reorder text (the format characters such as U+200B, the direction marks,
 // embeddings and isolates, the BOM; the other default-ignorable characters; the line and paragraph
-// separators) and every character that drawn says no font draws ("<U+0967>").
+// separators), the spaces that look like an ordinary one but are not (U+3000, U+2009; the ordinary
+// space and the no-break spaces a number may carry show as typed) and every character that drawn
+// says no font draws ("<U+0967>").
 // keptSigns are the desktop locale's own signs, shown as typed where they hold a direction mark
 // (U+061C then "-" under ar_SA). A quote that holds right-to-left text or Arabic digits stands in a
 // first-strong direction isolate, so that it shows as a field shows it and nothing in it moves the
