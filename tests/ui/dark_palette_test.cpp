@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 #include "tests/ui/quiet_services.h"
@@ -18,6 +20,8 @@
 #include "ui/form1.h"
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
+#include "ui/widgets/text_field.h"
+#include "ui/widgets/value_callout.h"
 
 using namespace quillomat;
 using test::contrast;
@@ -195,6 +199,40 @@ private slots:
         QApplication::setPalette(darkerPalette());
         QCOMPARE(dark.size(), light.size());
         QVERIFY2(dark == light, "the central area differs from a light desktop's");
+    }
+
+    // A long result reads under the dark palette too: shortened at rest, whole in its callout
+    // (the desktop's tooltip colours) while it has the focus; the screenshots show both.
+    void aLongResultReadsAtRestAndInItsCallout()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto* input = m_window->findChild<QLineEdit*>(QStringLiteral("Text50"));
+        auto* result = m_window->findChild<TextField*>(QStringLiteral("Text51"));
+        QVERIFY(input != nullptr && result != nullptr);
+        input->setText(QStringLiteral("1234567.89"));
+        m_window->findChild<QPushButton*>(QStringLiteral("CmdCUM"))->click();
+        QCOMPARE(result->text(), QStringLiteral(" 1234567890"));
+
+        const double atRest = textContrast(result->grab(result->rect().adjusted(3, 3, -3, -3)).toImage());
+        QVERIFY2(atRest >= kLeastContrast, qPrintable(QString::number(atRest)));
+        QVERIFY(m_window->grab().save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/dark-palette-long-result")
+            + scaleSuffix() + QStringLiteral(".png")));
+
+        result->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(result->callout() != nullptr && result->callout()->isVisible());
+        const QPixmap callout = result->callout()->grab();
+        const double inCallout = textContrast(callout.toImage());
+        qInfo(
+            "a long result under the dark palette: %.2f:1 at rest, %.2f:1 in its callout", atRest, inCallout);
+        QVERIFY2(inCallout >= kLeastContrast, qPrintable(QString::number(inCallout)));
+        QPixmap picture = m_window->grab();
+        QPainter(&picture).drawPixmap(
+            result->callout()->mapToGlobal(QPoint(0, 0)) - m_window->mapToGlobal(QPoint(0, 0)), callout);
+        QVERIFY(picture.save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/dark-palette-callout") + scaleSuffix()
+            + QStringLiteral(".png")));
+        result->clearFocus();
+        QTRY_VERIFY(!result->callout()->isVisible());
     }
 
 private:
