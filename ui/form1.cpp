@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include "ui/accessibility/accessible_interfaces.h"
+#include "ui/accessibility/result_announcer.h"
 #include "ui/commands/command_bindings.h"
 #include "ui/commands/converted_inputs.h"
 #include "ui/focus_in_sight.h"
@@ -113,7 +114,8 @@ Form1::Form1(FormServices services, QWidget* parent)
 
     // The buttons, menu items and share picture act on click only; nothing else is connected.
     auto* converted = new ConvertedInputs(m_fields, m_services.conventions, this);
-    bindCommands(*this, *this, *converted, m_services);
+    auto* announcer = new ResultAnnouncer(this);
+    bindCommands(*this, *this, *converted, *announcer, m_services);
 }
 
 std::string Form1::read(FieldId field) const

@@ -80,6 +80,8 @@ class ScreenReaderInterfacesTest : public QObject {
         return m_form->findChild<Widget*>(QString::fromLatin1(name));
     }
 
+    [[nodiscard]] ResultAnnouncer& announcer() const { return *m_form->findChild<ResultAnnouncer*>(); }
+
     // The window's picture outside the given widgets, which are painted over in black.
     [[nodiscard]] QImage pictureOutside(const QList<QWidget*>& widgets) const
     {
@@ -163,7 +165,7 @@ private slots:
             qobject_cast<QLineEdit*>(results.last())->clear();
         }
         const QImage before = pictureOutside(results);
-        auto* recorder = new ShowRecorder(ResultAnnouncer::of(*m_form));
+        auto* recorder = new ShowRecorder(announcer());
 
         QTest::keyClick(convert, Qt::Key_Space);
         QCOMPARE(recorder->shown, QStringList{announcement});
@@ -181,12 +183,12 @@ private slots:
     // The announcer takes no room, no focus and no clicks.
     void announcerIsNowhere()
     {
-        auto& announcer = ResultAnnouncer::of(*m_form);
-        QVERIFY(announcer.geometry().isEmpty());
-        QCOMPARE(announcer.focusPolicy(), Qt::NoFocus);
-        QVERIFY(announcer.testAttribute(Qt::WA_TransparentForMouseEvents));
-        QCOMPARE(&ResultAnnouncer::of(*m_form), &announcer);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&announcer);
+        ResultAnnouncer& shown = announcer();
+        QVERIFY(shown.geometry().isEmpty());
+        QCOMPARE(shown.focusPolicy(), Qt::NoFocus);
+        QVERIFY(shown.testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(m_form->findChildren<ResultAnnouncer*>().size(), 1);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&shown);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->role(), QAccessible::Notification);
         QVERIFY(!accessible->state().focusable);
@@ -199,7 +201,7 @@ private slots:
         field->setText(QStringLiteral("abc"));
         auto* convert = element<QPushButton>("CmdBBL");
         convert->setFocus(Qt::TabFocusReason);
-        ShowRecorder recorder(ResultAnnouncer::of(*m_form));
+        ShowRecorder recorder(announcer());
         QTest::keyClick(convert, Qt::Key_Space);
         QCOMPARE(m_services.texts(), QStringList{QString::fromUtf8(expected::kAbcInBbl)});
         QVERIFY(recorder.shown.isEmpty());

@@ -19,15 +19,6 @@ ResultAnnouncer::ResultAnnouncer(QWidget* window)
     hide();
 }
 
-ResultAnnouncer& ResultAnnouncer::of(QWidget& window)
-{
-    auto* announcer = window.findChild<ResultAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
-    if (announcer == nullptr) {
-        announcer = new ResultAnnouncer(&window);
-    }
-    return *announcer;
-}
-
 void ResultAnnouncer::announce(const QString& text)
 {
     m_announcement = text;
@@ -50,9 +41,9 @@ QString resultAnnouncement(const ConversionRow& row, const FieldStore& fields)
     return toQString(row.group) + QStringLiteral(": ") + results.join(QStringLiteral(", "));
 }
 
-void announceResults(QWidget& window, const ConversionRow& row, const FieldStore& fields)
+void announceResults(ResultAnnouncer& announcer, const ConversionRow& row, const FieldStore& fields)
 {
-    ResultAnnouncer::of(window).announce(resultAnnouncement(row, fields));
+    announcer.announce(resultAnnouncement(row, fields));
 }
 
 } // namespace quillomat

@@ -17,10 +17,8 @@ class ResultAnnouncer : public QWidget {
     Q_OBJECT
 
 public:
+    // The window's one announcer, hidden until its first announcement.
     explicit ResultAnnouncer(QWidget* window);
-
-    // The window's announcer, made on first use.
-    static ResultAnnouncer& of(QWidget& window);
 
     // Shows the announcer anew with text as its accessible name, so that a screen reader speaks it.
     void announce(const QString& text);
@@ -36,6 +34,6 @@ private:
 QString resultAnnouncement(const ConversionRow& row, const FieldStore& fields);
 
 // Announces the results of row that a Convert has just written into fields.
-void announceResults(QWidget& window, const ConversionRow& row, const FieldStore& fields);
+void announceResults(ResultAnnouncer& announcer, const ConversionRow& row, const FieldStore& fields);
 
 } // namespace quillomat

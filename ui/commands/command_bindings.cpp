@@ -38,8 +38,8 @@ constexpr std::array kWindowBindings{
     WindowBinding{"Exit", WindowCommand::Exit},
 };
 
-void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& converted, QWidget& window,
-    const FormServices& services)
+void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& converted,
+    ResultAnnouncer& announcer, QWidget& window, const FormServices& services)
 {
     std::string inputText;
     runGuarded(
@@ -49,7 +49,7 @@ void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& conv
             const double value = runConversion(row, fields, services.conventions);
             // The row is written: its results are current while the input reads as value.
             converted.remember(row, value, toQString(inputText));
-            announceResults(window, row, fields);
+            announceResults(announcer, row, fields);
         },
         [&](const ConversionError& error) {
             return conversionErrorText(error, {row, inputText}, services.conventions, services.numberExample);
@@ -90,8 +90,8 @@ bool connectClick(QObject* element, QWidget& window, const std::function<void()>
 
 } // namespace
 
-void bindCommands(
-    QWidget& window, FieldStore& fields, ConvertedInputs& converted, const FormServices& services)
+void bindCommands(QWidget& window, FieldStore& fields, ConvertedInputs& converted, ResultAnnouncer& announcer,
+    const FormServices& services)
 {
     const auto bind = [&](std::string_view element, const std::function<void()>& command) {
         const QString name = toQString(element);
@@ -101,8 +101,8 @@ void bindCommands(
     };
 
     for (const ConversionRow& row : conversionTable()) {
-        bind(row.command, [&row, &fields, &converted, &window, services] {
-            convert(row, fields, converted, window, services);
+        bind(row.command, [&row, &fields, &converted, &announcer, &window, services] {
+            convert(row, fields, converted, announcer, window, services);
         });
     }
     for (const WindowBinding& binding : kWindowBindings) {

@@ -10,12 +10,14 @@ class QWidget;
 namespace quillomat {
 
 class ConvertedInputs;
+class ResultAnnouncer;
 
 // Binds the Click of every element of the binding table among window's children: the Convert
 // buttons, Reset, the two Exits and the links. Nothing else is connected. An element that is missing
 // or cannot be clicked is reported with qWarning, so that a test of the window fails on it. Convert
-// and Reset tell converted what each row's input read.
-void bindCommands(
-    QWidget& window, FieldStore& fields, ConvertedInputs& converted, const FormServices& services);
+// and Reset tell converted what each row's input read; a Convert that writes its row has announcer
+// speak the results.
+void bindCommands(QWidget& window, FieldStore& fields, ConvertedInputs& converted, ResultAnnouncer& announcer,
+    const FormServices& services);
 
 } // namespace quillomat

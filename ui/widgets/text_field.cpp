@@ -131,7 +131,7 @@ void TextField::showCallout()
     if (m_callout == nullptr) {
         m_callout = new ValueCallout(*this);
     }
-    m_callout->showValue(calloutText().trimmed(), m_unit);
+    m_callout->showValue(text().trimmed(), m_unit);
 }
 
 void TextField::hideCallout()

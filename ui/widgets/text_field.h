@@ -61,8 +61,6 @@ protected:
     // What a copy of the selection gives (the keys, the context menu, Cut, and the X11 primary
     // selection): the selection as it stands.
     [[nodiscard]] virtual QString copiedText() const { return selectedText(); }
-    // The text the callout shows before the unit.
-    [[nodiscard]] virtual QString calloutText() const { return text(); }
 
 private:
     void copySelection();
