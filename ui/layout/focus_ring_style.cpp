@@ -36,6 +36,7 @@ void FocusRingStyle::drawControl(
 
 void showFocusRings(QWidget& window)
 {
+    // QWidget::setStyle leaves the style to its caller: the window owns it, as any QObject child.
     auto* style = new FocusRingStyle;
     style->setParent(&window);
     for (QWidget* control : window.findChildren<QWidget*>()) {

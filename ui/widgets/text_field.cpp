@@ -2,7 +2,6 @@
 // copies and the double-click on a number.
 #include "ui/widgets/text_field.h"
 
-#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -22,6 +21,7 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
+#include "ui/text/character_count.h"
 #include "ui/text/number_span.h"
 #include "ui/widgets/line_fit.h"
 #include "ui/widgets/value_callout.h"
@@ -38,12 +38,10 @@ public:
 
     State validate(QString& input, int& /*position*/) const override
     {
-        if (input.size() <= TextField::kMaxTextLength) {
-            return Acceptable; // never more characters than UTF-16 units
-        }
-        const auto pairs
-            = std::count_if(input.cbegin(), input.cend(), [](QChar unit) { return unit.isLowSurrogate(); });
-        return input.size() - pairs > TextField::kMaxTextLength ? Invalid : Acceptable;
+        // Never more characters than UTF-16 units: most texts need no count.
+        return input.size() > TextField::kMaxTextLength && characterCount(input) > TextField::kMaxTextLength
+            ? Invalid
+            : Acceptable;
     }
 };
 
@@ -62,12 +60,16 @@ TextField::TextField(QWidget* parent)
 
 TextField::~TextField() = default;
 
-QRect TextField::lineArea() const
+QRect TextField::contentsArea() const
 {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    const QRect contents
-        = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+}
+
+QRect TextField::lineArea() const
+{
+    const QRect contents = contentsArea();
     // The same indent on either side, the line centred on the font's height, as QLineEdit lays it.
     const int indent = lineIndent();
     const int height = fontMetrics().height();
@@ -154,8 +156,7 @@ void TextField::paintEvent(QPaintEvent* event)
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    painter.setClipRect(
-        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins()));
+    painter.setClipRect(contentsArea());
     const QRect line = lineArea();
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QPointF(line.left(), line.top() + QFontMetricsF(font(), this).ascent()), shown);

@@ -63,6 +63,8 @@ protected:
     [[nodiscard]] virtual QString copiedText() const { return selectedText(); }
 
 private:
+    // Inside the frame and the text margins, where QLineEdit draws its contents, in logical pixels.
+    [[nodiscard]] QRect contentsArea() const;
     void copySelection();
     void cutSelection();
     void offerPrimarySelection();

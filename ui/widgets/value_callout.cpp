@@ -9,6 +9,8 @@
 #include <QStylePainter>
 #include <QToolTip>
 
+#include "ui/text/character_count.h"
+
 namespace quillomat {
 
 namespace {
@@ -17,13 +19,6 @@ constexpr int kMaxLines = 3;
 // The characters kept at either end of a text too long for the callout's lines.
 constexpr qsizetype kKeptAtEachEnd = 7;
 constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
-
-// Counts characters, not UTF-16 units: an emoji is one.
-qsizetype characterCount(const QString& text)
-{
-    return text.size()
-        - std::count_if(text.cbegin(), text.cend(), [](QChar unit) { return unit.isLowSurrogate(); });
-}
 
 // The first or last count characters of text, never half of a surrogate pair.
 QString startOf(const QString& text, qsizetype count)
