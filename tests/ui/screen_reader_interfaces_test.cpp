@@ -217,6 +217,9 @@ private slots:
         QTest::newRow("negative result") << "Text12" << QString::fromUtf8(expected::kKgMinus2Lb);
         QTest::newRow("exponent") << "Text2"
                                   << " 1E+15";
+        // Shortened at rest ("≈1.23E+09"), read whole.
+        QTest::newRow("long result") << "Text51"
+                                     << " 1234567890";
         QTest::newRow("input 10") << "Text47"
                                   << "10";
         QTest::newRow("Arabic digits") << "Text1" << QStringLiteral("١٫٥");
