@@ -47,7 +47,8 @@ def expected_texts() -> dict:
 
 EXPECTED = expected_texts()
 
-SCREEN_SIZE = (1400, 900)  # room for the window widened to show all of its content
+SCREEN_SIZE = (1920, 1080)  # room for the window widened to show all of its content; scale 2 on it
+SMALL_SCREEN_SIZE = (1024, 600)  # a netbook's: smaller than the window at its start size
 WINDOW_TITLE = "Quillomat V" + EXPECTED["kRelease"]
 MESSAGE_BOX_TITLE = "Quillomat"
 CENTRAL_SIZE_AT_START = (998, 657)  # 14970 x 9855 twips
@@ -172,10 +173,12 @@ def end_with_parent():
 
 
 class XServer:
-    """An Xvfb on a display it picks itself, with an authorization cookie of its own."""
+    """An Xvfb on a display it picks itself, with an authorization cookie of its own, and one X
+    screen of each size asked for (the first is the display's default screen)."""
 
-    def __init__(self, directory):
+    def __init__(self, directory, screens=(SCREEN_SIZE,)):
         self.directory = directory
+        self.screens = list(screens)
         self.log_path = None
         self.process = None
         self.env = None
@@ -190,10 +193,13 @@ class XServer:
         subprocess.run(["xauth", "-q", "-f", server_auth, "add", ":0", ".", cookie], check=True)
         read_end, write_end = os.pipe()
         self.log_path = os.path.join(self.directory, "xvfb.log")
+        screens = []
+        for number, (width, height) in enumerate(self.screens):
+            screens += ["-screen", str(number), f"{width}x{height}x24"]
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-auth", server_auth, "-nolisten", "tcp",
-                 "-screen", "0", f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-dpi", "96"],
+                ["Xvfb", "-displayfd", str(write_end), "-auth", server_auth, "-nolisten", "tcp", *screens,
+                 "-dpi", "96"],
                 pass_fds=(write_end,), stdout=log, stderr=log, preexec_fn=end_with_parent)
         os.close(write_end)
         display = b""
@@ -216,6 +222,10 @@ class XServer:
         self.env = {"DISPLAY": f":{display.decode().strip()}", "XAUTHORITY": client_auth}
         return None
 
+    def screen_env(self, number):
+        """The environment of a program on one of the server's X screens."""
+        return dict(self.env, DISPLAY=f"{self.env['DISPLAY']}.{number}")
+
     def stop(self):
         if self.process is None:
             return
@@ -229,11 +239,55 @@ class XServer:
         self.process = None
 
 
+class WindowManager:
+    """Openbox on one X screen (it manages one screen a process), with its stock configuration and
+    none of the user's, started here and ended by its process id."""
+
+    def __init__(self, directory, x_env):
+        self.directory = directory
+        self.env = dict(os.environ, **x_env)
+        self.process = None
+
+    def start(self):
+        config = os.path.join(self.directory, "openbox-config")
+        os.makedirs(config, exist_ok=True)
+        self.env.update({"XDG_CONFIG_HOME": config, "XDG_CACHE_HOME": config})
+        log_path = os.path.join(self.directory, f"openbox{self.env['DISPLAY'].replace(':', '-')}.log")
+        with open(log_path, "wb") as log:
+            self.process = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=log, stderr=log,
+                                            preexec_fn=end_with_parent)
+
+        def managing():
+            if self.process.poll() is not None:
+                raise Failure(f"openbox ended ({self.process.returncode}); see {log_path}")
+            shown = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True).stdout
+            return "window id" in shown
+        # Openbox names itself on the root window once it manages the screen.
+        wait_for("openbox to manage the screen", managing)
+
+    def stop(self):
+        if self.process is None:
+            return
+        if self.process.poll() is None:
+            os.kill(self.process.pid, signal.SIGTERM)
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            os.kill(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+        self.process = None
+
+
 class Desktop:
     """What a person does with a mouse, a keyboard and the clipboard, through xdotool and xclip."""
 
-    def __init__(self, env):
+    def __init__(self, env, screen_size=SCREEN_SIZE):
         self.env = dict(os.environ, **env)
+        self.screen_size = screen_size
+        # xdotool moves the pointer on the screen it is on unless told which.
+        self.screen = env["DISPLAY"].rpartition(".")[2] if "." in env["DISPLAY"] else "0"
+        self.frames = {}
 
     def run(self, *command, check=True):
         result = subprocess.run(command, env=self.env, capture_output=True, timeout=WAIT_SECONDS)
@@ -256,8 +310,29 @@ class Desktop:
         return windows[0]
 
     def geometry(self, window):
-        fields = dict(line.split("=", 1) for line in self.xdotool("getwindowgeometry", "--shell", window).split())
-        return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+        """Where the window's client area is on the screen, and its size. (xdotool getwindowgeometry
+        counts a window manager's frame offset twice.)"""
+        shown = self.run("xwininfo", "-id", window).stdout.decode()
+        values = [int(re.search(rf"{name}:\s*(-?\d+)", shown).group(1))
+                  for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+        return tuple(values)
+
+    def frame(self, window):
+        """The window manager's frame around a window: the top-level window that holds it."""
+        if window in self.frames:
+            return self.frames[window]
+        frame = int(window)
+        while True:
+            shown = self.run("xwininfo", "-children", "-id", str(frame)).stdout.decode()
+            root = int(re.search(r"Root window id: (0x[0-9a-f]+)", shown).group(1), 16)
+            parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", shown).group(1), 16)
+            if parent == root:
+                self.frames[window] = str(frame)
+                return str(frame)
+            frame = parent
+
+    def mousemove(self, x, y):
+        self.xdotool("mousemove", "--screen", self.screen, str(round(x)), str(round(y)))
 
     def pointer(self):
         """Where the pointer is, and the window under it."""
@@ -268,13 +343,16 @@ class Desktop:
         """Moves the pointer to x, y and clicks, once the pointer rests there over window itself
         (a tooltip from the last move may still cover the spot for a moment)."""
         x, y = round(x), round(y)
+        # Under a window manager the pointer is over the frame, which holds the window.
+        over = {window, self.frame(window)}
 
         def pointer_on_window():
-            self.xdotool("mousemove", str(x), str(y))
-            if self.pointer() == (x, y, window):
+            self.mousemove(x, y)
+            at_x, at_y, under = self.pointer()
+            if (at_x, at_y) == (x, y) and under in over:
                 return True
             # Off the window, so that a tooltip goes.
-            self.xdotool("mousemove", str(SCREEN_SIZE[0] - 1), str(SCREEN_SIZE[1] - 1))
+            self.mousemove(self.screen_size[0] - 1, self.screen_size[1] - 1)
             return False
 
         wait_for(f"the pointer to rest on the window at {x}, {y}", pointer_on_window)
@@ -679,10 +757,10 @@ WINDOWS = Platform("Windows under Wine", 4 * WAIT_SECONDS, wine_environment, x_f
 
 
 def drive(command, platform, out_dir, scratch, x_env, desktop_entry=None, session=None, locale="C.UTF-8",
-          tag="e2e"):
-    desktop = Desktop(x_env)
+          tag="e2e", screen_size=SCREEN_SIZE, extra_env=None):
+    desktop = Desktop(x_env, screen_size)
     log_path = os.path.join(out_dir, f"quillomat-{tag}.log")
-    env = platform.environment(x_env, scratch, locale)
+    env = dict(platform.environment(x_env, scratch, locale), **(extra_env or {}))
     with open(log_path, "wb") as log:
         process = subprocess.Popen(command, env=env, stdout=log, stderr=log, preexec_fn=end_with_parent)
     try:
@@ -991,6 +1069,132 @@ def locale_starts(start_command, platform, out_dir, scratch, x_env):
     return failures
 
 
+# The keyboard's focus ring: its colour as red, green, blue (ui/widgets/focus_ring.h), drawn around
+# the focused field or button. Tab stops: 30 inputs, 30 Convert buttons, 41 outputs, Reset, Report
+# Bugs, Exit and the share picture.
+FOCUS_RING = bytes((0, 80, 160))
+TAB_STOPS = 30 + 30 + 41 + 3 + 1
+
+# Screens smaller than the window: name, X screen (0 the big one, 1 the netbook's), the program's
+# extra environment, its screen size in device pixels.
+SCREEN_STARTS = [
+    ("1024 x 600", 1, {}, SMALL_SCREEN_SIZE),
+    ("scale 2 on 1920 x 1080", 0, {"QT_SCALE_FACTOR": "2"}, SCREEN_SIZE),
+]
+
+
+def read_ppm_raster(path):
+    """Width, height and the raw RGB bytes of a binary 8-bit PPM file: quicker than read_ppm to
+    search a whole window."""
+    with open(path, "rb") as file:
+        data = file.read()
+    match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    if not match:
+        raise Failure(f"{path}: not an 8-bit binary PPM")
+    return int(match.group(1)), int(match.group(2)), data[match.end():]
+
+
+def focus_ring(desktop, path, area):
+    """Where the focus ring is drawn in area (left, top, width, height on the screen): its box as
+    left, top, right, bottom on the screen and whether all four of its sides are drawn whole (a
+    control cut by an edge shows a ring with a side missing), or None where none is drawn."""
+    left, top, width, height = area
+    desktop.screenshot(path, width, height, left, top)
+    width, height, raster = read_ppm_raster(path)
+    drawn = set()
+    at = raster.find(FOCUS_RING)
+    while at != -1:
+        if at % 3 == 0:
+            drawn.add((at // 3 % width, at // 3 // width))
+        at = raster.find(FOCUS_RING, at + 1)
+    if not drawn:
+        return None
+    xs, ys = [x for x, _ in drawn], [y for _, y in drawn]
+    x0, x1, y0, y1 = min(xs), max(xs), min(ys), max(ys)
+    whole = (all((x, y0) in drawn and (x, y1) in drawn for x in range(x0, x1 + 1))
+             and all((x0, y) in drawn and (x1, y) in drawn for y in range(y0, y1 + 1)))
+    return (left + x0, top + y0, left + x1, top + y1), whole
+
+
+def inside(box, area):
+    """Whether box (left, top, right, bottom) lies inside area (left, top, width, height)."""
+    left, top, width, height = area
+    return box[0] >= left and box[1] >= top and box[2] < left + width and box[3] < top + height
+
+
+def tab_walk(desktop, window, name, out_dir, scratch, failures, tag):
+    """From the first field, Tab to every stop and round to the first again: each stop, once
+    focused, is drawn whole with its focus ring inside the window and on the screen."""
+    path = os.path.join(scratch, "tab-walk.ppm")
+    screen = (0, 0, *desktop.screen_size)
+
+    def window_area():
+        x, y, width, height = desktop.geometry(window)
+        return x, y, width, height
+
+    # The first field has the focus at start; Tab and Backtab bring it back with the keyboard's ring.
+    desktop.keys("Tab", "shift+Tab")
+    stops = [wait_for(f"{name}: the focus ring on the first field", lambda: focus_ring(desktop, path, window_area()),
+                      seconds=COPY_SECONDS)]
+    for stop in range(1, TAB_STOPS + 1):
+        previous = stops[-1][0]
+        desktop.keys("Tab")
+        try:
+            stops.append(wait_for(f"{name}: the focus ring to move on from stop {stop}",
+                                  lambda: (ring := focus_ring(desktop, path, window_area())) and ring[0] != previous
+                                  and ring, seconds=COPY_SECONDS))
+        except Failure as error:
+            failures.append(str(error))
+            return
+        box, whole = stops[-1]
+        area = window_area()
+        if not whole or not inside(box, area) or not inside(box, screen):
+            failures.append(f"{name}: Tab stop {stop + 1} (ring {box}) is not drawn whole inside the window "
+                            f"{area} on the screen {screen}")
+        if stop == TAB_STOPS - 1:
+            desktop.screenshot(os.path.join(out_dir, f"quillomat-{tag}-last-tab-stop.png"))
+    if stops[-1][0] != stops[0][0]:
+        failures.append(f"{name}: {TAB_STOPS} times Tab from the first field ends at {stops[-1][0]}, not back on the "
+                        f"first field at {stops[0][0]}: the walk does not reach every stop once")
+    print(f"{name}: {TAB_STOPS} Tab stops, each drawn whole inside the window")
+
+
+def screen_session(name, tag):
+    """A start on a screen smaller than the window: the window and its frame lie inside the screen,
+    and Tab reaches every stop in sight."""
+    def session(desktop, process, platform, out_dir, scratch):
+        failures = []
+        wait_for(f"the program to start on {platform.name}", lambda: desktop.visible_windows(WINDOW_TITLE),
+                 seconds=platform.start_seconds)
+        window = desktop.wait_for_window(WINDOW_TITLE)
+        wait_for("the window to take its size", lambda: desktop.geometry(window)[2] > 1)
+        screen = (0, 0, *desktop.screen_size)
+        client = desktop.geometry(window)
+        frame = desktop.geometry(desktop.frame(window))
+        print(f"{name}: window client area {client}, with its frame {frame}")
+        for what, (x, y, width, height) in (("window", client), ("window's frame", frame)):
+            if not inside((x, y, x + width - 1, y + height - 1), screen):
+                failures.append(f"{name}: the {what} {x}, {y}, {width} x {height} reaches past the screen {screen}")
+        tab_walk(desktop, window, name, out_dir, scratch, failures, tag)
+        exit_by_keyboard(process, desktop, failures)
+        return failures
+    return session
+
+
+def screen_starts(start_command, platform, out_dir, scratch, x_env, small_env):
+    failures = []
+    for name, screen, extra_env, size in SCREEN_STARTS:
+        tag = "e2e-" + re.sub(r"\W+", "-", name).strip("-")
+        try:
+            failures += drive(start_command, platform, out_dir, scratch, small_env if screen else x_env,
+                              session=screen_session(name, tag), tag=tag, screen_size=size, extra_env=extra_env)
+        except (Failure, subprocess.TimeoutExpired) as error:
+            failures.append(f"{name}: {error}")
+    return failures
+
+
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--app", help="the quillomat program to drive")
@@ -1010,39 +1214,49 @@ def main():
     if shutil.which("Xvfb") is None:
         print("SKIPPED: Xvfb is not installed, so no X server can be started (scripts/install-deps installs it)")
         return SKIPPED
-    tools = ("xauth", "xdotool", "xclip", "import", "xprop") + (("wineserver",) if platform is WINDOWS else ())
+    tools = ("xauth", "xdotool", "xclip", "import", "xprop", "xwininfo", "openbox", "tesseract") + (
+        ("wineserver",) if platform is WINDOWS else ())
     missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
         print(f"FAILED: missing {', '.join(missing)} (scripts/install-deps installs them)")
         return 1
 
     with tempfile.TemporaryDirectory(prefix="quillomat-e2e-") as scratch:
-        server = XServer(scratch)
+        # One X server for every start: its first screen for most, a netbook's screen beside it,
+        # each with a window manager, as a desktop has.
+        server = XServer(scratch, (SCREEN_SIZE, SMALL_SCREEN_SIZE))
         problem = server.start()
         if problem:
             print(f"SKIPPED: no X server could be started: {problem}")
             return SKIPPED
+        x_env, small_env = server.screen_env(0), server.screen_env(1)
+        managers = [WindowManager(scratch, env) for env in (x_env, small_env)]
         try:
+            for manager in managers:
+                manager.start()
             desktop_entry = installed_desktop_entry(args.install_from, scratch) if args.install_from else None
-            failures = drive(command, platform, args.out_dir, scratch, server.env, desktop_entry)
+            failures = drive(command, platform, args.out_dir, scratch, x_env, desktop_entry)
         except (Failure, subprocess.TimeoutExpired, subprocess.CalledProcessError) as error:
             failures = [str(error)]
         try:
-            failures += locale_starts(command, platform, args.out_dir, scratch, server.env)
+            failures += locale_starts(command, platform, args.out_dir, scratch, x_env)
+            failures += screen_starts(command, platform, args.out_dir, scratch, x_env, small_env)
             try:
-                failures += drive(command, platform, args.out_dir, scratch, server.env,
+                failures += drive(command, platform, args.out_dir, scratch, x_env,
                                   session=destroyed_window_session, tag="e2e-destroyed")
             except (Failure, subprocess.TimeoutExpired) as error:
                 failures.append(f"window destroyed: {error}")
             # Last: under Wine it changes the colours of the prefix that every start shares.
-            failures += dark_theme_start(command, platform, args.out_dir, scratch, server.env)
+            failures += dark_theme_start(command, platform, args.out_dir, scratch, x_env)
         finally:
             if platform is WINDOWS:
                 # The Wine server and services of the test's prefix, which every start shared, go
                 # before their X server does.
-                wine_env = platform.environment(server.env, scratch, "C.UTF-8")
+                wine_env = platform.environment(x_env, scratch, "C.UTF-8")
                 subprocess.run(["wineserver", "-k"], env=wine_env, check=False)
                 subprocess.run(["wineserver", "-w"], env=wine_env, check=False, timeout=WAIT_SECONDS)
+            for manager in managers:
+                manager.stop()
             server.stop()
 
     for failure in failures:
