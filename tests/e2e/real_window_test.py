@@ -91,6 +91,11 @@ ROWS = {
     "CmdBBL": ("Volume", 1, 6000, {"Text47": 120, "Text46": 1560, "Text48": 3000}),
     "CmdMMCFD": ("Oil and Gas Output", 3, 6000, {"Text66": 120, "Text67": 1680}),
     "CmdCUM": ("Volume", 5, 6000, {"Text50": 120, "Text51": 1560}),
+    "CmdKPA": ("Pressure", 1, 6480, {"Text17": 120, "Text18": 1680}),
+    "CmdLB": ("Mass", 1, 6480, {"Text9": 120, "Text10": 1680}),
+    "CmdSG": ("Density", 2, 6480, {"Text31": 120, "Text32": 1680}),
+    "CmdBBLTON": ("Oil and Gas Output", 1, 6000, {"Text63": 120, "Text62": 1560}),
+    "CmdMCFD": ("Oil and Gas Output", 2, 6000, {"Text64": 120, "Text65": 1560}),
 }
 
 # Case: name, Convert button, text typed into the row's input, the outputs read back (a copy of a
@@ -124,9 +129,17 @@ LONG_INPUT_CONVERT = ("70 digits of km2, Convert while focused", "CmdSQKM", "1" 
 # decimal separator is U+066B and a keyboard's "." stands for it; en_IN groups in lakhs.
 # Locale, name, Convert button, text typed, the outputs read back.
 LOCALE_STARTS = [
+    ("de_DE.UTF-8", "km2 with a decimal comma", "CmdSQKM", "1,5", {"Text2": "150"}),
+    ("fr_FR.UTF-8", "km2 with a decimal comma", "CmdSQKM", "1,5", {"Text2": "150"}),
     ("ar_SA.UTF-8", "km2 with a typed point", "CmdSQKM", "1.5", {"Text2": "150"}),
     ("en_IN.UTF-8", "km2, one lakh", "CmdSQKM", "1,00,000", {"Text2": "10000000"}),
 ]
+# What leaves the program carries the desktop's decimal sign, as its spreadsheet reads it: Qt's
+# decimal sign of each locale above (U+066B, the Arabic one, under ar_SA).
+DECIMAL_SIGNS = {"de_DE.UTF-8": ",", "fr_FR.UTF-8": ",", "ar_SA.UTF-8": "\u066b", "en_IN.UTF-8": "."}
+# 1 kPa is 0.145 psi; that result copied and pasted into the psi input converts back to 0.999775 kPa
+# (0.145 x 6.895), not to 999.775 as 145 would: Convert, copied from, pasted into, converted by, read.
+COPY_AND_PASTE = ("CmdKPA", "1", "Text18", "0{}145", "CmdPSI", "Text20", "0{}999775")
 
 # Starts under a dark desktop theme, with the colours of qt6ct's "darker" scheme as red, green, blue:
 # the window's background, its text, a field's background and a button face. The central area stays
@@ -142,7 +155,7 @@ LEAST_CONTRAST = 4.5
 
 WAIT_SECONDS = 30  # for a window to appear under a sanitizer build on a busy machine
 COPY_SECONDS = 10  # a copy that has not reached the clipboard by then copied nothing
-TOTAL_SECONDS = 180  # the whole session, well inside the test's timeout
+TOTAL_SECONDS = 220  # the whole session, inside the test's timeout
 POLL_SECONDS = 0.05
 SESSION_DEADLINE = time.monotonic() + TOTAL_SECONDS
 
@@ -339,9 +352,11 @@ class Desktop:
         fields = dict(line.split("=", 1) for line in self.xdotool("getmouselocation", "--shell").split())
         return int(fields["X"]), int(fields["Y"]), fields.get("WINDOW")
 
-    def click(self, x, y, window, count=1):
+    def click(self, x, y, window, count=1, covered=False):
         """Moves the pointer to x, y and clicks, once the pointer rests there over window itself
-        (a tooltip from the last move may still cover the spot for a moment)."""
+        (a tooltip from the last move may still cover the spot for a moment). Where the spot is
+        covered (by a callout that should let clicks through), it clicks there all the same once the
+        tooltip's moment is over, and returns whether the pointer was over window."""
         x, y = round(x), round(y)
         # Under a window manager the pointer is over the frame, which holds the window.
         over = {window, self.frame(window)}
@@ -355,8 +370,17 @@ class Desktop:
             self.mousemove(self.screen_size[0] - 1, self.screen_size[1] - 1)
             return False
 
-        wait_for(f"the pointer to rest on the window at {x}, {y}", pointer_on_window)
+        try:
+            wait_for(f"the pointer to rest on the window at {x}, {y}", pointer_on_window,
+                     seconds=COPY_SECONDS if covered else WAIT_SECONDS)
+            over_window = True
+        except Failure:
+            if not covered:
+                raise
+            self.mousemove(x, y)
+            over_window = False
         self.xdotool("click", "--repeat", str(count), "--delay", "60", "1")
+        return over_window
 
     def primary_selection(self):
         result = self.run("xclip", "-o", "-selection", "primary", check=False)
@@ -364,6 +388,12 @@ class Desktop:
 
     def type(self, text):
         self.xdotool("type", "--delay", "40", "--", text)
+
+    def paste(self, text):
+        """Replaces the focused field's text with text through the clipboard, as a long number is
+        brought in."""
+        self.set_clipboard(text)
+        self.keys("ctrl+a", "ctrl+v")
 
     def keys(self, *keys):
         self.xdotool("key", "--delay", "40", *keys)
@@ -759,6 +789,7 @@ WINDOWS = Platform("Windows under Wine", 4 * WAIT_SECONDS, wine_environment, x_f
 def drive(command, platform, out_dir, scratch, x_env, desktop_entry=None, session=None, locale="C.UTF-8",
           tag="e2e", screen_size=SCREEN_SIZE, extra_env=None):
     desktop = Desktop(x_env, screen_size)
+    started = time.monotonic()
     log_path = os.path.join(out_dir, f"quillomat-{tag}.log")
     env = dict(platform.environment(x_env, scratch, locale), **(extra_env or {}))
     with open(log_path, "wb") as log:
@@ -775,6 +806,7 @@ def drive(command, platform, out_dir, scratch, x_env, desktop_entry=None, sessio
         if process.poll() is None:
             process.kill()
             process.wait()
+        print(f"{tag}: {time.monotonic() - started:.1f} s")
         with open(log_path, errors="replace") as log:
             output = log.read().strip()
         if output:
@@ -898,20 +930,295 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
         if not calculator.field_is_empty(command, field):
             failures.append(f"after Reset, {field} is not empty")
 
+    # Each on its own: one that cannot go on leaves the others to run.
+    for case, arguments in ((callout_cases, (scratch,)), (error_box_focus, (platform,)),
+                            (long_result_start, (out_dir, scratch)), (menu_bar_highlight, (out_dir, scratch))):
+        try:
+            case(calculator, *arguments, failures)
+        except Failure as error:
+            failures.append(f"{case.__doc__.split(':')[0].split('.')[0].strip()}: {error}")
+
     exit_and_wait(calculator, process, scratch, failures)
     return failures
 
 
-def locale_session(name, command, text, expected):
+# An input far wider than the window: its callout below it runs over two lines, as wide as the
+# window, and covers the rows below. Its field, the rows it covers, and what a click there does.
+LONG_INPUT = "1234567890" * 20
+CALLOUT_OVER_FIELD = ("CmdBBLTON", "CmdMCFD", "5", {"Text65": "141.6"})  # mcfd 5 is 141.6 m3/d
+CALLOUT_OVER_RESET = "CmdLB"  # the lb input's callout covers Reset beside the Mass group
+CALLOUT_SECONDS = 1  # a moved window's callout is back by its field by then
+DRAWN_SECONDS = 3  # what a key or a click draws at once is drawn by then on a loaded machine
+CALLOUT_BAND = 60  # pixels below a field: room for the callout's lines
+PAST_RIGHT_EDGE = 200  # how far the window is moved past the screen's right edge
+# Tab from the S.G Convert into its result, 0.85 S.G = 7.09361908100078 ppg: the field shows the
+# number's start (read by OCR), not its tail "908100078".
+LONG_RESULT = ("CmdSG", "0.85", "Text32", "7.09")
+
+
+class Picture:
+    """A part of the screen, taken to be compared with itself later."""
+
+    def __init__(self, desktop, path, left, top, width, height):
+        self.desktop, self.path, self.area = desktop, path, (round(left), round(top), round(width), round(height))
+
+    def take(self):
+        left, top, width, height = self.area
+        self.desktop.screenshot(self.path, width, height, left, top)
+        return read_ppm_raster(self.path)[2]
+
+
+def spot(calculator, scratch, point):
+    """The 6 x 6 pixels around a point, where a click lands."""
+    return Picture(calculator.desktop, os.path.join(scratch, "spot.ppm"), point[0] - 3, point[1] - 3, 6, 6)
+
+
+def band_below(calculator, scratch, command, field, width=None):
+    """The band below a field where its callout opens, from the window's left edge."""
+    x, _, window_width, _ = calculator.desktop.geometry(calculator.window)
+    _, y = calculator.field_point(command, field)
+    top = y + pixels(FIELD_SIZE[1]) / 2 + 1
+    return Picture(calculator.desktop, os.path.join(scratch, "band.ppm"), x, top, width or window_width, CALLOUT_BAND)
+
+
+def open_long_callout(calculator, scratch, command, covered, failures):
+    """Pastes LONG_INPUT into the row's input, or clicks into it where it holds it, and waits for
+    its callout to cover the spots named; returns whether it does."""
+    field = calculator.input_field(command)
+    at_rest = {name: (picture, picture.take()) for name, picture in covered.items()}
+    calculator.click_field(command, field)
+    if calculator.copy_field(command, field) != LONG_INPUT:
+        calculator.desktop.paste(LONG_INPUT)
+    try:
+        wait_for(f"the callout of {field} to cover {', '.join(covered)}",
+                 lambda: all(picture.take() != pixels_at_rest for picture, pixels_at_rest in at_rest.values()),
+                 seconds=DRAWN_SECONDS)
+        return True
+    except Failure as error:
+        failures.append(f"{error}: the click under it proves nothing")
+        return False
+
+
+def callout_cases(calculator, scratch, failures):
+    """With a long input's callout open: a click on a field under it gives that field the focus
+    and the keys typed next; a click on a Convert under it converts; the callout follows a moved
+    window by its field, stays inside the screen past its edge; a click on Reset under it clears."""
+    desktop, window = calculator.desktop, calculator.window
+    command, under_command, typed, converted = CALLOUT_OVER_FIELD
+    field, under_field = calculator.input_field(command), calculator.input_field(under_command)
+    under = {under_field: spot(calculator, scratch, calculator.field_point(under_command, under_field))}
+    if open_long_callout(calculator, scratch, command, under, failures):
+        if not desktop.click(*calculator.field_point(under_command, under_field), window, covered=True):
+            failures.append(f"the pointer over {under_field} is over another window than the program's: the callout's")
+        desktop.type(typed)
+        # Tab closes the callout wherever the focus is, so that the fields under it can be read.
+        desktop.keys("Tab")
+        for checked, want in ((under_field, typed), (field, LONG_INPUT)):
+            got = calculator.copy_field(under_command if checked == under_field else command, checked)
+            if got != want:
+                failures.append(f"a click on {under_field} under the callout of {field}, then {typed!r} typed: "
+                                f"{checked} reads {len(got)} characters ending {got[-8:]!r}, expected {len(want)} "
+                                f"ending {want[-8:]!r}")
+
+    button = calculator.element_point(under_command, ROWS[under_command][2], CONVERT_SIZE)
+    if open_long_callout(calculator, scratch, command, {under_command: spot(calculator, scratch, button)}, failures):
+        if not desktop.click(*button, window, covered=True):
+            failures.append(f"the pointer over {under_command} is over another window than the program's: the callout's")
+        desktop.keys("Tab")
+        for checked, want in converted.items():
+            got = calculator.copy_field(under_command, checked)
+            if got != want:
+                failures.append(f"a click on {under_command} under the callout of {field}: {checked} reads {got!r}, "
+                                f"expected {want!r}")
+
+    # The window moved by the window manager while the long input has the focus, no key pressed.
+    band = band_below(calculator, scratch, command, field)
+    at_rest = band.take()
+    calculator.click_field(command, field)
+    shown = wait_for(f"the callout of {field}", lambda: (taken := band.take()) != at_rest and taken,
+                     seconds=DRAWN_SECONDS)
+    x, y, _, _ = desktop.geometry(desktop.frame(window))
+    desktop.xdotool("windowmove", window, str(x + 40), str(y + 30))
+    wait_for("the window to move", lambda: desktop.geometry(desktop.frame(window))[:2] != (x, y))
+    moved = band_below(calculator, scratch, command, field)
+    try:
+        wait_for(f"the callout of {field} by its field after the move", lambda: moved.take() == shown,
+                 seconds=CALLOUT_SECONDS)
+    except Failure as error:
+        failures.append(str(error))
+
+    # Past the screen's right edge: the callout, as wide as the window, stays inside the screen.
+    _, _, width, _ = desktop.geometry(window)
+    desktop.xdotool("windowmove", window, str(desktop.screen_size[0] - width + PAST_RIGHT_EDGE), str(y))
+    wait_for("the window to move past the screen's edge",
+             lambda: desktop.geometry(window)[0] + width > desktop.screen_size[0])
+    calculator.click_field(under_command, under_field)
+    left = desktop.geometry(window)[0]
+    strip = band_below(calculator, scratch, command, field, width=desktop.screen_size[0] - left)
+    at_rest = strip.take()
+    calculator.click_field(command, field)
+    try:
+        with_callout = wait_for(f"the callout of {field} past the screen's edge",
+                                lambda: (taken := strip.take()) != at_rest and taken, seconds=DRAWN_SECONDS)
+        box = callout_box(strip, at_rest, with_callout)
+        print(f"past the screen's right edge: the callout of {field} spans {box} of the screen's "
+              f"{desktop.screen_size[0]} columns")
+        if box is None:
+            failures.append(f"the callout of {field} past the screen's edge shows no frame on its right: it is cut "
+                            f"by the screen's edge")
+    except Failure as error:
+        failures.append(str(error))
+    desktop.xdotool("windowmove", window, str(x), str(y))
+    wait_for("the window to move back inside the screen",
+             lambda: desktop.geometry(window)[0] + width <= desktop.screen_size[0])
+
+    reset = calculator.central_point(*RESET_BUTTON[0], RESET_BUTTON[1])
+    if open_long_callout(calculator, scratch, CALLOUT_OVER_RESET, {"Reset": spot(calculator, scratch, reset)},
+                         failures):
+        if not desktop.click(*reset, window, covered=True):
+            failures.append("the pointer over Reset is over another window than the program's: the callout's")
+        desktop.keys("Tab")
+        # In an order where no field looked at has another's callout over it.
+        for checked_command, checked in ((under_command, under_field), (command, field),
+                                         (CALLOUT_OVER_RESET, calculator.input_field(CALLOUT_OVER_RESET))):
+            if not calculator.field_is_empty(checked_command, checked):
+                failures.append(f"a click on Reset under the callout of {calculator.input_field(CALLOUT_OVER_RESET)}: "
+                                f"{checked} is not empty")
+
+
+def callout_box(picture, at_rest, with_callout):
+    """The columns, on the screen, of what the callout changed in picture, where its last column is
+    its frame (one colour from its top to its bottom, unlike the callout's inside): None where the
+    changed part runs to the picture's right edge without such a frame."""
+    left, _, width, height = picture.area
+    changed = [(i // 3 % width, i // 3 // width) for i in range(0, len(at_rest), 3)
+               if at_rest[i:i + 3] != with_callout[i:i + 3]]
+    if not changed:
+        return None
+    first, last = min(x for x, _ in changed), max(x for x, _ in changed)
+    top, bottom = min(y for _, y in changed), max(y for _, y in changed)
+    column = {with_callout[(y * width + last) * 3:(y * width + last) * 3 + 3] for y in range(top, bottom + 1)}
+    inner = {with_callout[(y * width + last - 3) * 3:(y * width + last - 3) * 3 + 3] for y in range(top, bottom + 1)}
+    if last == width - 1 and (len(column) != 1 or column == inner):
+        return None
+    return left + first, left + last
+
+
+def error_box_focus(calculator, platform, failures):
+    """Convert on a text that is no number: once its error box is closed, the focus is in the field
+    it names, with its text selected, so that what is typed next replaces it."""
+    desktop = calculator.desktop
+    calculator.enter_input(EMPTY_ROW, "abc")
+    calculator.click_convert(EMPTY_ROW)
+    box = desktop.wait_for_window(MESSAGE_BOX_TITLE)
+    if platform.x_focus_on_window:
+        wait_for("the message box to take the keyboard", lambda: desktop.xdotool("getwindowfocus").strip() == box)
+    desktop.keys("Return")
+    wait_for("the message box to close", lambda: not desktop.visible_windows(MESSAGE_BOX_TITLE))
+    desktop.type("7")
+    field = calculator.input_field(EMPTY_ROW)
+    got = calculator.copy_field(EMPTY_ROW, field)
+    if got != "7":
+        failures.append(f"after the error box on {field} holding 'abc', 7 typed: {field} reads {got!r}, expected "
+                        f"'7' (the focus in the field, its text selected)")
+
+
+def ocr(path, scale=4):
+    """The text tesseract reads in a picture of one line, enlarged first."""
+    enlarged = path + ".png"
+    subprocess.run(["convert", path, "-filter", "point", "-resize", f"{scale * 100}%", enlarged], check=True)
+    result = subprocess.run(["tesseract", enlarged, "-", "--psm", "7"], capture_output=True, text=True,
+                            env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+    return result.stdout.strip()
+
+
+def long_result_start(calculator, out_dir, scratch, failures):
+    """Tab into a result wider than its field: the field shows the number's start, with a mark at
+    its right edge where the digits run on."""
+    command, text, field, start = LONG_RESULT
+    calculator.enter_input(command, text)
+    calculator.click_convert(command)
+    calculator.desktop.keys("Tab")
+    x, y = calculator.field_point(command, field)
+    width, height = round(pixels(FIELD_SIZE[0])) - 4, round(pixels(FIELD_SIZE[1])) - 4
+    path = os.path.join(scratch, "long-result.ppm")
+    picture = Picture(calculator.desktop, path, x - width / 2, y - height / 2, width, height)
+    at_rest = picture.take()
+    wait_for(f"{field} to take the focus", lambda: picture.take() != at_rest, seconds=DRAWN_SECONDS)
+    calculator.desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-tab-long-result.png"))
+    read = ocr(path).replace(" ", "")
+    print(f"Tab into {field}: it reads {read!r}")
+    if not read.startswith(start):
+        failures.append(f"Tab into {field} holding 7.09361908100078: the field reads {read!r}, not the number's "
+                        f"start {start!r}")
+
+
+def menu_bar_highlight(calculator, out_dir, scratch, failures):
+    """F10 draws the menu bar's first item as current, Right moves the mark to the second, and
+    Escape leaves the bar as it was."""
+    desktop = calculator.desktop
+    items = calculator.menu_bar_items(scratch)
+    x, y, width, _ = desktop.geometry(calculator.window)
+    path = os.path.join(scratch, "menu-item.ppm")
+    # Each item with the room its highlight takes around its text.
+    pictures = [Picture(desktop, path, first - 6, y, last - first + 12, calculator.menu_bar_height)
+                for first, last in items[:2]]
+    bar = Picture(desktop, os.path.join(scratch, "menu-bar-whole.ppm"), x, y, width, calculator.menu_bar_height)
+    at_rest = [picture.take() for picture in pictures]
+    bar_at_rest = bar.take()
+    for keys, changed in ((("F10",), 0), (("Right",), 1)):
+        desktop.keys(*keys)
+        try:
+            wait_for(f"{'+'.join(keys)}: the menu bar's item {changed + 1} drawn as current, the other as at rest",
+                     lambda: [picture.take() != rest for picture, rest in zip(pictures, at_rest)]
+                     == [index == changed for index in range(2)], seconds=DRAWN_SECONDS)
+        except Failure as error:
+            failures.append(str(error))
+        if keys == ("F10",):
+            desktop.screenshot(os.path.join(out_dir, "quillomat-e2e-menu-bar-f10.png"), width,
+                               calculator.menu_bar_height + 40, x, y)
+    desktop.keys("Escape")
+    try:
+        wait_for("Escape: the menu bar as at rest", lambda: bar.take() == bar_at_rest, seconds=DRAWN_SECONDS)
+    except Failure as error:
+        failures.append(str(error))
+
+
+
+def locale_session(locale, name, command, text, expected):
     """One conversion in a start under another locale, then Exit by keyboard alone: F10, Right
     four times, Enter."""
     def session(desktop, process, platform, out_dir, scratch):
         failures = []
         calculator = open_calculator(desktop, platform)
         calculator.convert(name, command, text, expected, failures)
+        copy_and_paste(calculator, locale, failures)
         exit_by_keyboard(process, desktop, failures)
         return failures
     return session
+
+
+def copy_and_paste(calculator, locale, failures):
+    """A result copied by Ctrl+C and pasted into another input converts as the same number."""
+    command, text, copied_field, copied, paste_command, result_field, result = COPY_AND_PASTE
+    sign = DECIMAL_SIGNS[locale]
+    calculator.convert(f"{locale}: {command} {text}", command, text, {}, failures)
+    got = calculator.copy_field(command, copied_field)
+    print(f"{locale}: a copy of {copied_field}, 0.145 on screen, carries {got!r}")
+    if got != copied.format(sign):
+        failures.append(f"{locale}: a copy of {copied_field} carries {got!r}, expected {copied.format(sign)!r}")
+    calculator.click_field(paste_command, calculator.input_field(paste_command))
+    calculator.desktop.keys("ctrl+a", "ctrl+v")
+    calculator.click_convert(paste_command)
+    got = calculator.copy_field(paste_command, result_field)
+    if calculator.desktop.visible_windows(MESSAGE_BOX_TITLE):
+        failures.append(f"{locale}: {copied_field} copied and pasted into {calculator.input_field(paste_command)} "
+                        f"gives an error box on Convert")
+        calculator.desktop.keys("Return")
+        wait_for("the message box to close", lambda: not calculator.desktop.visible_windows(MESSAGE_BOX_TITLE))
+    elif got != result.format(sign):
+        failures.append(f"{locale}: {copied_field} copied and pasted into {calculator.input_field(paste_command)} "
+                        f"converts to {got!r}, expected {result.format(sign)!r}")
 
 
 def destroyed_window_session(desktop, process, platform, out_dir, scratch):
@@ -1060,7 +1367,7 @@ def locale_starts(start_command, platform, out_dir, scratch, x_env):
         if f"{language}.{charset.replace('-', '')}".lower() not in available:
             failures.append(f"{locale} is not generated on this machine (scripts/install-deps generates it)")
             continue
-        session = locale_session(f"{locale}: {name}", command, text, expected)
+        session = locale_session(locale, f"{locale}: {name}", command, text, expected)
         try:
             failures += drive(start_command, platform, out_dir, scratch, x_env, session=session, locale=locale,
                               tag=f"e2e-{language}")
@@ -1074,6 +1381,7 @@ def locale_starts(start_command, platform, out_dir, scratch, x_env):
 # Bugs, Exit and the share picture.
 FOCUS_RING = bytes((0, 80, 160))
 TAB_STOPS = 30 + 30 + 41 + 3 + 1
+LAST_TAB_STOP_SIZE = (2160, 480)  # the share picture
 
 # Screens smaller than the window: name, X screen (0 the big one, 1 the netbook's), the program's
 # extra environment, its screen size in device pixels.
@@ -1122,27 +1430,45 @@ def inside(box, area):
     return box[0] >= left and box[1] >= top and box[2] < left + width and box[3] < top + height
 
 
-def tab_walk(desktop, window, name, out_dir, scratch, failures, tag):
+def first_field_ring(desktop, path, window_area, name, scale=1):
+    """Puts the keyboard's focus on the first field, with its ring, wherever it starts (on the
+    first field, a stop after it, or nowhere): Backtab until the ring frames the last stop, the
+    share picture, then Tab. A window that has not taken the keyboard yet drops keys; they are
+    pressed again until the ring shows."""
+    def ring_of_size(size_twips):
+        try:
+            ring = wait_for("the ring", lambda: focus_ring(desktop, path, window_area()), seconds=1)
+        except Failure:
+            return None
+        (left, top, right, bottom), _ = ring
+        size = (right - left + 1, bottom - top + 1)
+        wanted = [pixels(length) * scale for length in size_twips]
+        return ring if all(abs(got - want) <= 2 for got, want in zip(size, wanted)) else None
+
+    def ring_on_first_field():
+        for _ in range(3):
+            desktop.keys("shift+Tab")
+            if ring_of_size(LAST_TAB_STOP_SIZE):
+                desktop.keys("Tab")
+                return ring_of_size(FIELD_SIZE)
+        return None
+    return wait_for(f"{name}: the focus ring on the first field", ring_on_first_field, seconds=WAIT_SECONDS)
+
+
+def tab_walk(desktop, window_area, screen, name, out_dir, scratch, failures, tag, scale=1):
     """From the first field, Tab to every stop and round to the first again: each stop, once
-    focused, is drawn whole with its focus ring inside the window and on the screen."""
+    focused, is drawn whole with its focus ring inside the window and on the screen. window_area
+    tells where the window is (left, top, width, height), screen is the screen's area."""
     path = os.path.join(scratch, "tab-walk.ppm")
-    screen = (0, 0, *desktop.screen_size)
 
-    def window_area():
-        x, y, width, height = desktop.geometry(window)
-        return x, y, width, height
-
-    # The first field has the focus at start; Tab and Backtab bring it back with the keyboard's ring.
-    desktop.keys("Tab", "shift+Tab")
-    stops = [wait_for(f"{name}: the focus ring on the first field", lambda: focus_ring(desktop, path, window_area()),
-                      seconds=COPY_SECONDS)]
+    stops = [first_field_ring(desktop, path, window_area, name, scale)]
     for stop in range(1, TAB_STOPS + 1):
         previous = stops[-1][0]
         desktop.keys("Tab")
         try:
             stops.append(wait_for(f"{name}: the focus ring to move on from stop {stop}",
                                   lambda: (ring := focus_ring(desktop, path, window_area())) and ring[0] != previous
-                                  and ring, seconds=COPY_SECONDS))
+                                  and ring, seconds=DRAWN_SECONDS))
         except Failure as error:
             failures.append(str(error))
             return
@@ -1159,7 +1485,7 @@ def tab_walk(desktop, window, name, out_dir, scratch, failures, tag):
     print(f"{name}: {TAB_STOPS} Tab stops, each drawn whole inside the window")
 
 
-def screen_session(name, tag):
+def screen_session(name, tag, scale):
     """A start on a screen smaller than the window: the window and its frame lie inside the screen,
     and Tab reaches every stop in sight."""
     def session(desktop, process, platform, out_dir, scratch):
@@ -1175,7 +1501,7 @@ def screen_session(name, tag):
         for what, (x, y, width, height) in (("window", client), ("window's frame", frame)):
             if not inside((x, y, x + width - 1, y + height - 1), screen):
                 failures.append(f"{name}: the {what} {x}, {y}, {width} x {height} reaches past the screen {screen}")
-        tab_walk(desktop, window, name, out_dir, scratch, failures, tag)
+        tab_walk(desktop, lambda: desktop.geometry(window), screen, name, out_dir, scratch, failures, tag, scale)
         exit_by_keyboard(process, desktop, failures)
         return failures
     return session
@@ -1187,7 +1513,7 @@ def screen_starts(start_command, platform, out_dir, scratch, x_env, small_env):
         tag = "e2e-" + re.sub(r"\W+", "-", name).strip("-")
         try:
             failures += drive(start_command, platform, out_dir, scratch, small_env if screen else x_env,
-                              session=screen_session(name, tag), tag=tag, screen_size=size, extra_env=extra_env)
+                              session=screen_session(name, tag, float(extra_env.get("QT_SCALE_FACTOR", 1))), tag=tag, screen_size=size, extra_env=extra_env)
         except (Failure, subprocess.TimeoutExpired) as error:
             failures.append(f"{name}: {error}")
     return failures
