@@ -114,7 +114,7 @@ Form1::Form1(FormServices services, QWidget* parent)
 
     // The buttons, menu items and share picture act on click only; nothing else is connected.
     auto* converted = new ConvertedInputs(m_fields, m_services.conventions, this);
-    auto* announcer = new ResultAnnouncer(this);
+    auto* announcer = new ResultAnnouncer(this, m_services.raiseNotification);
     bindCommands(*this, *this, *converted, *announcer, m_services);
 }
 

@@ -49,15 +49,15 @@ void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& conv
             const double value = runConversion(row, fields, services.conventions);
             // The row is written: its results are current while the input reads as value.
             converted.remember(row, value, toQString(inputText));
-            announceResults(announcer, row, fields);
+            announcer.announce(resultAnnouncement(row, toQString(inputText), fields));
         },
         [&](const ConversionError& error) {
             return conversionErrorText(error, {row, inputText}, services.conventions, services.numberExample);
         });
 }
 
-void runWindowCommand(WindowCommand command, FieldStore& fields, ConvertedInputs& converted, QWidget& window,
-    const FormServices& services)
+void runWindowCommand(WindowCommand command, FieldStore& fields, ConvertedInputs& converted,
+    ResultAnnouncer& announcer, QWidget& window, const FormServices& services)
 {
     runGuarded(&window, services, [&] {
         switch (command) {
@@ -65,6 +65,8 @@ void runWindowCommand(WindowCommand command, FieldStore& fields, ConvertedInputs
             // First, so that the emptied inputs mark no result earlier on the way.
             converted.forgetAll();
             resetFields(fields);
+            // The focus stays where it was, so nothing else tells a screen reader the fields are empty.
+            announcer.announce(resetAnnouncement());
             break;
         case WindowCommand::Exit:
             // Closes the window and leaves the event loop with status 0; nothing asks first.
@@ -106,9 +108,10 @@ void bindCommands(QWidget& window, FieldStore& fields, ConvertedInputs& converte
         });
     }
     for (const WindowBinding& binding : kWindowBindings) {
-        bind(binding.element, [command = binding.command, &fields, &converted, &window, services] {
-            runWindowCommand(command, fields, converted, window, services);
-        });
+        bind(
+            binding.element, [command = binding.command, &fields, &converted, &announcer, &window, services] {
+                runWindowCommand(command, fields, converted, announcer, window, services);
+            });
     }
     for (const LinkTarget& target : linkTargets()) {
         bind(target.element, [&target, &window, services] {
