@@ -64,8 +64,9 @@ void raiseUiaNotification(const UiaNotification& notification)
         return;
     }
     IRawElementProviderSimple* provider = nullptr;
-    if (FAILED(uia.hostProviderFromHwnd(reinterpret_cast<HWND>(notification.window), &provider))
-        || provider == nullptr) {
+    // A WId is the window's HWND held as an integer.
+    const auto window = reinterpret_cast<HWND>(notification.window); // NOLINT(performance-no-int-to-ptr)
+    if (FAILED(uia.hostProviderFromHwnd(window, &provider)) || provider == nullptr) {
         return;
     }
     BSTR text = toBstr(notification.text);
