@@ -16,6 +16,7 @@
 #include "ui/layout/focus_ring_style.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/light_palette.h"
+#include "ui/layout/menu_bar_mark_style.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/menu_bar_keys.h"
 #include "ui/qt_text.h"
@@ -102,8 +103,10 @@ Form1::Form1(FormServices services, QWidget* parent)
     }
     buildMenuBar(*menuBar());
     describeForAssistiveTools(*central);
-    // The keyboard reaches everything: F10 into the menu bar, the focus always in sight and ringed.
+    // The keyboard reaches everything: F10 into the menu bar with its current item marked, the focus
+    // always in sight and ringed.
     enterMenuBarWithF10(*this);
+    markKeyboardItem(*menuBar());
     keepFocusInSight(*this, toPixels(layout::groups().front().rect).left());
     showFocusRings(*this);
 

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -75,6 +77,50 @@ QRect inWindow(const QWidget& widget)
     return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()};
 }
 
+// The menu bar as painted, in device pixels.
+QImage barPicture(QMenuBar& bar)
+{
+    return bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The place of the item named element in picture, in its device pixels.
+QRect itemInPicture(const QMenuBar& bar, const QString& element, const QImage& picture)
+{
+    const auto* action = bar.findChild<QAction*>(element);
+    if (action == nullptr) {
+        qWarning("no menu item %s", qPrintable(element));
+        return {};
+    }
+    const QRect item = bar.actionGeometry(const_cast<QAction*>(action));
+    const qreal ratio = picture.devicePixelRatio();
+    return {(QPointF(item.topLeft()) * ratio).toPoint(), (QSizeF(item.size()) * ratio).toSize()};
+}
+
+// The colour that fills most of rect in picture: an item's face, whatever its caption.
+QColor mostCommonColour(const QImage& picture, const QRect& rect)
+{
+    QHash<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            ++counts[picture.pixel(x, y)];
+        }
+    }
+    QRgb best = 0;
+    int bestCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > bestCount) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    }
+    return {best};
+}
+
+bool samePixels(const QImage& a, const QImage& b, const QRect& rect)
+{
+    return a.copy(rect) == b.copy(rect);
+}
+
 } // namespace
 
 class Form1KeyboardTest : public QObject {
@@ -117,6 +163,55 @@ private slots:
         // As a lone Alt does: the captions stay as they are.
         QCOMPARE(bar->activeAction()->text(), QStringLiteral("About"));
         QCOMPARE(m_recorder.opened, QList<QUrl>{});
+    }
+
+    // F10 marks the first item, Right moves the mark to the next, Escape takes it away: each marked
+    // item stands out from the bar at 3:1 or more, and every other item keeps its pixels at rest.
+    void theKeyboardsItemIsMarked_data()
+    {
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<QString>("marked"); // empty: the bar as at rest
+        QTest::newRow("F10: About") << QList<Qt::Key>{Qt::Key_F10} << "About";
+        QTest::newRow("F10, Right: Contact") << QList<Qt::Key>{Qt::Key_F10, Qt::Key_Right} << "Contact";
+        QTest::newRow("F10, Right, Right: Rigzone Conversion")
+            << QList<Qt::Key>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Right} << "RigzoneConversion";
+        QTest::newRow("F10, Left: Exit") << QList<Qt::Key>{Qt::Key_F10, Qt::Key_Left} << "Exit";
+        QTest::newRow("F10, Right, Escape: nothing")
+            << QList<Qt::Key>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Escape} << QString();
+        QTest::newRow("F10, F10: nothing") << QList<Qt::Key>{Qt::Key_F10, Qt::Key_F10} << QString();
+    }
+
+    void theKeyboardsItemIsMarked()
+    {
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(QString, marked);
+        QMenuBar& bar = *m_form->menuBar();
+        tabInto(*only<QLineEdit>(QStringLiteral("Text1")));
+        const QImage atRest = barPicture(bar);
+
+        pressKeys(keys);
+
+        const QImage now = barPicture(bar);
+        QCOMPARE(now.size(), atRest.size());
+        if (marked.isEmpty()) {
+            QVERIFY(now == atRest);
+            return;
+        }
+        if (QTest::currentDataTag() == QLatin1String("F10, Right: Contact")) {
+            QVERIFY(now.save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/menu-bar-marked")
+                + (now.devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString()) + QStringLiteral(".png")));
+        }
+        for (const QString element : {"About", "Contact", "RigzoneConversion", "Check4updates", "Exit"}) {
+            const QRect item = itemInPicture(bar, element, now);
+            QVERIFY2(!item.isEmpty(), qPrintable(element));
+            if (element != marked) {
+                QVERIFY2(samePixels(now, atRest, item), qPrintable(element));
+                continue;
+            }
+            QVERIFY2(!samePixels(now, atRest, item), qPrintable(element));
+            const double ratio = test::contrast(mostCommonColour(now, item), mostCommonColour(atRest, item));
+            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(element).arg(ratio)));
+        }
     }
 
     void menuKeysActivate_data()
