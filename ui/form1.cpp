@@ -76,6 +76,10 @@ Form1::Form1(FormServices services, QWidget* parent)
     installAccessibleInterfaces();
     loadPictures();
     setWindowTitle(QStringLiteral("Quillomat V" QUILLOMAT_RELEASE_TEXT));
+    // Qt's Arabic, Hebrew and Persian translations turn the application right to left; the rows are
+    // equations, read left to right there too, so the window, its menu bar and all it holds stay
+    // left to right whatever the language.
+    setLayoutDirection(Qt::LeftToRight);
     // The window's icon at both its sizes; the window manager picks the one it shows.
     QIcon icon;
     for (const char* file : {":/assets/quillomat-icon-48.png", ":/assets/quillomat-icon-96.png"}) {
