@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace quillomat {
 
 MenuBarMarkStyle::MenuBarMarkStyle()
     : QProxyStyle(QApplication::style()->name())
+    , m_markLook(QStyleFactory::create(QStringLiteral("Fusion")))
 {
 }
+
+MenuBarMarkStyle::~MenuBarMarkStyle() = default;
 
 void MenuBarMarkStyle::drawControl(
     ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
@@ -19,10 +23,10 @@ void MenuBarMarkStyle::drawControl(
     // also sunken, as while pressed, so the keyboard's item is handed on as pressed.
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element == CE_MenuBarItem && item != nullptr && item->state.testFlag(State_Selected)
-        && qobject_cast<const QMenuBar*>(widget) != nullptr && widget->hasFocus()) {
+        && qobject_cast<const QMenuBar*>(widget) != nullptr && widget->hasFocus() && m_markLook != nullptr) {
         QStyleOptionMenuItem pressed = *item;
         pressed.state |= State_Sunken;
-        QProxyStyle::drawControl(element, &pressed, painter, widget);
+        m_markLook->drawControl(element, &pressed, painter, widget);
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
