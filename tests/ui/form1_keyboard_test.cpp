@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -172,6 +173,8 @@ private slots:
         QTest::addColumn<QList<Qt::Key>>("keys");
         QTest::addColumn<QString>("marked"); // empty: the bar as at rest
         QTest::newRow("F10: About") << QList<Qt::Key>{Qt::Key_F10} << "About";
+        QTest::newRow("a lone Alt, Right: Contact")
+            << QList<Qt::Key>{Qt::Key_Alt, Qt::Key_Right} << "Contact";
         QTest::newRow("F10, Right: Contact") << QList<Qt::Key>{Qt::Key_F10, Qt::Key_Right} << "Contact";
         QTest::newRow("F10, Right, Right: Rigzone Conversion")
             << QList<Qt::Key>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Right} << "RigzoneConversion";
@@ -212,6 +215,25 @@ private slots:
             const double ratio = test::contrast(mostCommonColour(now, item), mostCommonColour(atRest, item));
             QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(element).arg(ratio)));
         }
+    }
+
+    // Under the mouse an item is current too, as Fusion shows it: plainly, with no keyboard mark.
+    void theMouseMarksNothing()
+    {
+        QMenuBar& bar = *m_form->menuBar();
+        const QImage atRest = barPicture(bar);
+        auto* contact = m_form->findChild<QAction*>(QStringLiteral("Contact"));
+        QVERIFY(contact != nullptr);
+
+        // As the pointer moving in (QTest::mouseMove only moves the cursor, which offscreen tells
+        // no widget).
+        const QPointF place = bar.actionGeometry(contact).center();
+        QMouseEvent move(
+            QEvent::MouseMove, place, bar.mapToGlobal(place), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&bar, &move);
+
+        QCOMPARE(bar.activeAction(), contact);
+        QVERIFY(barPicture(bar) == atRest);
     }
 
     void menuKeysActivate_data()
