@@ -172,22 +172,30 @@ private slots:
     {
         QTest::addColumn<QList<Qt::Key>>("keys");
         QTest::addColumn<QString>("marked"); // empty: the bar as at rest
-        QTest::newRow("F10: About") << QList<Qt::Key>{Qt::Key_F10} << "About";
-        QTest::newRow("a lone Alt, Right: Contact")
-            << QList<Qt::Key>{Qt::Key_Alt, Qt::Key_Right} << "Contact";
-        QTest::newRow("F10, Right: Contact") << QList<Qt::Key>{Qt::Key_F10, Qt::Key_Right} << "Contact";
+        QTest::addColumn<QString>("screenshot"); // the bar's picture, where one is kept
+        const Qt::Key f10 = Qt::Key_F10;
+        const Qt::Key right = Qt::Key_Right;
+        QTest::newRow("F10: About") << QList<Qt::Key>{f10} << "About"
+                                    << "menu-bar-f10";
+        QTest::newRow("a lone Alt, Right: Contact") << QList<Qt::Key>{Qt::Key_Alt, right} << "Contact"
+                                                    << "";
+        QTest::newRow("F10, Right: Contact") << QList<Qt::Key>{f10, right} << "Contact"
+                                             << "menu-bar-f10-right";
         QTest::newRow("F10, Right, Right: Rigzone Conversion")
-            << QList<Qt::Key>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Right} << "RigzoneConversion";
-        QTest::newRow("F10, Left: Exit") << QList<Qt::Key>{Qt::Key_F10, Qt::Key_Left} << "Exit";
+            << QList<Qt::Key>{f10, right, right} << "RigzoneConversion"
+            << "";
+        QTest::newRow("F10, Left: Exit") << QList<Qt::Key>{f10, Qt::Key_Left} << "Exit"
+                                         << "";
         QTest::newRow("F10, Right, Escape: nothing")
-            << QList<Qt::Key>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Escape} << QString();
-        QTest::newRow("F10, F10: nothing") << QList<Qt::Key>{Qt::Key_F10, Qt::Key_F10} << QString();
+            << QList<Qt::Key>{f10, right, Qt::Key_Escape} << QString() << "menu-bar-escape";
+        QTest::newRow("F10, F10: nothing") << QList<Qt::Key>{f10, f10} << QString() << "";
     }
 
     void theKeyboardsItemIsMarked()
     {
         QFETCH(QList<Qt::Key>, keys);
         QFETCH(QString, marked);
+        QFETCH(QString, screenshot);
         QMenuBar& bar = *m_form->menuBar();
         tabInto(*only<QLineEdit>(QStringLiteral("Text1")));
         const QImage atRest = barPicture(bar);
@@ -196,13 +204,13 @@ private slots:
 
         const QImage now = barPicture(bar);
         QCOMPARE(now.size(), atRest.size());
+        if (!screenshot.isEmpty()) {
+            QVERIFY(now.save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/") + screenshot
+                + (now.devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString()) + QStringLiteral(".png")));
+        }
         if (marked.isEmpty()) {
             QVERIFY(now == atRest);
             return;
-        }
-        if (QTest::currentDataTag() == QLatin1String("F10, Right: Contact")) {
-            QVERIFY(now.save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/menu-bar-marked")
-                + (now.devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString()) + QStringLiteral(".png")));
         }
         for (const QString element : {"About", "Contact", "RigzoneConversion", "Check4updates", "Exit"}) {
             const QRect item = itemInPicture(bar, element, now);
