@@ -442,6 +442,26 @@ private slots:
         QCOMPARE(bbl->text(), QStringLiteral("1234576789012345678901234567890"));
     }
 
+    // Once a Convert's real error box is closed, a long input that was no number has the focus
+    // again, whole and selected with its start in sight, and its callout is back.
+    void anErrorBoxGivesTheInputBack()
+    {
+        TextField* bbl = field(FieldId::Text47);
+        const QString typed = QStringLiteral("12345678901234567890123456789012345678901234567890x");
+        m_realBoxes = true;
+        convert(FieldId::Text47, typed, "CmdBBL");
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(m_window->focusWidget(), bbl);
+        // A window manager activates the window again; the offscreen platform needs asking.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), bbl);
+        QCOMPARE(bbl->selectedText(), typed);
+        QCOMPARE(bbl->cursorPosition(), 0);
+        QTRY_VERIFY(calloutShows(bbl));
+    }
+
     void doubleClickSelectsTheNumber_data()
     {
         QTest::addColumn<QString>("locale");

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -38,11 +39,28 @@ constexpr std::array kWindowBindings{
     WindowBinding{"Exit", WindowCommand::Exit},
 };
 
+// After a failed Convert's box, the row's input takes the focus with its whole text selected, the
+// caret at its start so that its start shows: typing replaces it. The input is the field to mend
+// even where the message names a result's field (an overflow): that field only holds what a
+// Convert writes, and nothing was written; the number that overflowed came from the input.
+void selectForCorrection(QWidget& window, FieldId input)
+{
+    auto* field = window.findChild<QLineEdit*>(toQString(fieldName(input)));
+    if (field == nullptr) {
+        return;
+    }
+    // In a window that is not active yet (the box has just closed), the field is where the focus
+    // goes once the window is active again.
+    field->setFocus(Qt::OtherFocusReason);
+    const auto length = static_cast<int>(field->text().size());
+    field->setSelection(length, -length);
+}
+
 void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& converted,
     ResultAnnouncer& announcer, QWidget& window, const FormServices& services)
 {
     std::string inputText;
-    runGuarded(
+    const bool done = runGuarded(
         &window, services,
         [&] {
             inputText = fields.read(row.input);
@@ -54,6 +72,9 @@ void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& conv
         [&](const ConversionError& error) {
             return conversionErrorText(error, {row, inputText}, services.conventions, services.numberExample);
         });
+    if (!done) {
+        selectForCorrection(window, row.input);
+    }
 }
 
 void runWindowCommand(WindowCommand command, FieldStore& fields, ConvertedInputs& converted,
