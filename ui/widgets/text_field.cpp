@@ -275,6 +275,8 @@ void TextField::pasteFrom(QClipboard::Mode mode)
 
 void TextField::insertWithoutBlanksAround(const QString& text)
 {
+    // Qt has no public call that starts an undo step, as its own paste does: a paste with nothing
+    // selected, right after typing, is undone together with that typing.
     insert(toQString(withoutBlanksAround(text.toStdString())));
 }
 
