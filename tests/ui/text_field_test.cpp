@@ -522,11 +522,19 @@ private slots:
         QTest::newRow("digits one beyond") << QString(limit - 2, QLatin1Char('0')) + "12" << false;
         QTest::newRow("emoji at the limit") << emoji.repeated(limit - 1) << true;
         QTest::newRow("emoji one beyond") << emoji.repeated(limit) << false;
+        // Two regional indicators make one flag; a letter and its combining marks one character.
+        const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"); // U+1F1E9 U+1F1EA
+        const QString marked = QString::fromUtf8("e\u0301\u0323"); // e, acute, dot below
+        QTest::newRow("flags at the limit") << flag.repeated(limit - 1) << true;
+        QTest::newRow("flags one beyond") << flag.repeated(limit) << false;
+        QTest::newRow("marked letters at the limit") << marked.repeated(limit - 1) << true;
+        QTest::newRow("marked letters one beyond") << marked.repeated(limit) << false;
     }
 
-    // Counted in characters, an emoji being one: a paste that would make the text longer than the
-    // limit is refused whole, the field keeps its text and selection, and the box names the field
-    // and the limit; one at the limit is taken, and a number converts.
+    // Counted in characters as a person counts them, an emoji, a flag or a letter with its marks
+    // being one: a paste that would make the text longer than the limit is refused whole, the field
+    // keeps its text and selection, and the box names the field and the limit; one at the limit is
+    // taken, and a number converts.
     void editsBeyondTheLimitAreRefused()
     {
         QFETCH(QString, pasted);

@@ -123,20 +123,6 @@ void ResultField::setDimmed(bool dimmed)
     setPalette(earlier);
 }
 
-bool ResultField::isWholeSelected() const
-{
-    return hasSelectedText() && selectionStart() == 0 && selectionLength() == text().size();
-}
-
-QString ResultField::copiedText() const
-{
-    if (!isWholeSelected()) {
-        return TextField::copiedText();
-    }
-    const QByteArray utf8 = text().toUtf8();
-    return toQString(withoutSignBlank(std::string_view(utf8.constData(), utf8.size())));
-}
-
 bool ResultField::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {

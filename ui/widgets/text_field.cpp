@@ -1,26 +1,27 @@
 // A text field: the length limit and its refusal, the callout while focused, the drawing at rest,
-// copies and the double-click on a number.
+// copies, pastes, the context menu and the double-click on a number.
 #include "ui/widgets/text_field.h"
 
-#include <functional>
 #include <limits>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
 
+#include "ui/qt_text.h"
 #include "ui/text/character_count.h"
 #include "ui/text/number_span.h"
 #include "ui/widgets/line_fit.h"
@@ -174,56 +175,61 @@ void TextField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
     offerPrimarySelection();
 }
 
+namespace {
+
+// Whether action triggered QLineEdit's own slot, which it no longer does. Qt 6.4 connects its menu's
+// actions by the slot's name and names no action otherwise; a later Qt may connect by the slot's
+// address, which is tried too.
+template <typename Slot> bool takenFrom(QAction* action, QLineEdit* field, const char* slot, Slot method)
+{
+    return QObject::disconnect(action, SIGNAL(triggered()), field, slot)
+        || QObject::disconnect(action, &QAction::triggered, field, method);
+}
+
+} // namespace
+
 void TextField::contextMenuEvent(QContextMenuEvent* event)
 {
-    // QLineEdit's own items in their order and words, built of our own actions (Qt 6.4 names none
-    // of its own), so that Copy and Cut give what the keys give.
-    struct Item {
-        const char* caption;
-        QKeySequence::StandardKey keys;
-        const char* icon;
-        bool edits; // left out of a read-only field
-        bool enabled;
-        std::function<void()> act;
-    };
-    const bool selected = hasSelectedText();
-    const Item items[] = {
-        {"&Undo", QKeySequence::Undo, "edit-undo", true, isUndoAvailable(), [this] { undo(); }},
-        {"&Redo", QKeySequence::Redo, "edit-redo", true, isRedoAvailable(), [this] { redo(); }},
-        {nullptr, QKeySequence::UnknownKey, nullptr, true, false, {}},
-        {"Cu&t", QKeySequence::Cut, "edit-cut", true, selected, [this] { cutSelection(); }},
-        {"&Copy", QKeySequence::Copy, "edit-copy", false, selected, [this] { copySelection(); }},
-        {"&Paste", QKeySequence::Paste, "edit-paste", true, !QGuiApplication::clipboard()->text().isEmpty(),
-            [this] { paste(); }},
-        {"Delete", QKeySequence::UnknownKey, "edit-delete", true, selected, [this] { del(); }},
-        {nullptr, QKeySequence::UnknownKey, nullptr, false, false, {}},
-        {"Select All", QKeySequence::SelectAll, "edit-select-all", false,
-            !text().isEmpty() && selectedText().size() != text().size(), [this] { selectAll(); }},
-    };
-    auto* menu = new QMenu(this);
-    for (const Item& item : items) {
-        if (item.edits && isReadOnly()) {
-            continue;
+    // QLineEdit's own menu, in Qt's words and the desktop's language, with its Copy, Cut and Paste
+    // doing what the keys do.
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (takenFrom(action, this, SLOT(copy()), &QLineEdit::copy)) {
+            connect(action, &QAction::triggered, this, &TextField::copySelection);
+        } else if (takenFrom(action, this, SLOT(cut()), &QLineEdit::cut)) {
+            connect(action, &QAction::triggered, this, &TextField::cutSelection);
+        } else if (takenFrom(action, this, SLOT(paste()), &QLineEdit::paste)) {
+            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
         }
-        if (item.caption == nullptr) {
-            menu->addSeparator();
-            continue;
-        }
-        QString caption = QLineEdit::tr(item.caption);
-        if (item.keys != QKeySequence::UnknownKey) {
-            caption += QLatin1Char('\t') + QKeySequence(item.keys).toString(QKeySequence::NativeText);
-        }
-        QAction* action = menu->addAction(QIcon::fromTheme(QLatin1String(item.icon)), caption);
-        action->setObjectName(QLatin1String(item.icon));
-        action->setEnabled(item.enabled);
-        connect(action, &QAction::triggered, this, item.act);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void TextField::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText() || isReadOnly()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // QLineEdit places the drop; what it drops is the text without the blanks around it.
+    QMimeData dropped;
+    dropped.setText(toQString(withoutBlanksAround(event->mimeData()->text().toStdString())));
+    QDropEvent trimmed(event->position(), event->possibleActions(), &dropped, event->buttons(),
+        event->modifiers(), event->type());
+    trimmed.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&trimmed);
+    event->setDropAction(trimmed.dropAction());
+    event->setAccepted(trimmed.isAccepted());
 }
 
 void TextField::mouseDoubleClickEvent(QMouseEvent* event)
@@ -242,8 +248,36 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TextField::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The X11 middle-button paste of the primary selection, as QLineEdit makes it.
+    if (event->button() == Qt::MiddleButton && !isReadOnly()
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        insertWithoutBlanksAround(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     offerPrimarySelection();
+}
+
+QString TextField::copiedText() const
+{
+    return toQString(copiedNumber(selectedText().toStdString(), textConventions(), m_conventions));
+}
+
+void TextField::pasteFrom(QClipboard::Mode mode)
+{
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (!pasted.isEmpty() || hasSelectedText()) {
+        insertWithoutBlanksAround(pasted);
+    }
+}
+
+void TextField::insertWithoutBlanksAround(const QString& text)
+{
+    // Qt has no public call that starts an undo step, as its own paste does: a paste with nothing
+    // selected, right after typing, is undone together with that typing.
+    insert(toQString(withoutBlanksAround(text.toStdString())));
 }
 
 void TextField::copySelection()
