@@ -8,6 +8,7 @@
 #include "app/version.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
+#include "ui/release_text.h"
 #include "ui/window_destroyed_exit.h"
 
 int main(int argc, char* argv[])
@@ -37,7 +38,7 @@ int main(int argc, char* argv[])
         return quillomat::kUsageStatus;
     }
 
-    QApplication::setApplicationName(QStringLiteral("Quillomat"));
+    QApplication::setApplicationName(QStringLiteral(QUILLOMAT_PRODUCT_NAME));
     QApplication::setApplicationVersion(QString::fromLatin1(quillomat::build::kVersionText));
     QApplication::setOrganizationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QString::fromLatin1(quillomat::build::kAppId));

@@ -74,7 +74,7 @@ Form1::Form1(FormServices services, QWidget* parent)
     // Before the first field exists: screen readers read our fields through our own interface.
     installAccessibleInterfaces();
     loadPictures();
-    setWindowTitle(QStringLiteral("Quillomat V" QUILLOMAT_RELEASE_TEXT));
+    setWindowTitle(QStringLiteral(QUILLOMAT_PRODUCT_NAME " V" QUILLOMAT_RELEASE_TEXT));
     // The window's icon at both its sizes; the window manager picks the one it shows.
     QIcon icon;
     for (const char* file : {":/assets/quillomat-icon-48.png", ":/assets/quillomat-icon-96.png"}) {

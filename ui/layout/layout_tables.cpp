@@ -113,7 +113,7 @@ constexpr std::array kTextLabels = {
 constexpr std::array kPictures = {
     Picture{"Image3", ":/assets/share.png",  "Share on Weibo",   {7920, 4560, 2160,  480}, PictureRole::Button},
     Picture{"Image2", ":/assets/logo.png",   "Tavrin logo",      {1080, 8880, 3000,  750}, PictureRole::Decoration},
-    Picture{"Image1", ":/assets/banner.png", "Quillomat banner", {4800, 8760, 14025, 975}, PictureRole::Decoration},
+    Picture{"Image1", ":/assets/banner.png", QUILLOMAT_PRODUCT_NAME " banner", {4800, 8760, 14025, 975}, PictureRole::Decoration},
 };
 
 constexpr std::array kMenuItems = {
