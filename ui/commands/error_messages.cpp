@@ -7,8 +7,10 @@
 #include <QStringDecoder>
 
 #include "ui/qt_text.h"
+#include "ui/release_text.h"
 #include "ui/text/drawn_characters.h"
 #include "ui/text/visible_text.h"
+#include "ui/text/wording.h"
 
 namespace quillomat {
 
@@ -21,15 +23,9 @@ QString typedText(std::string_view text)
     return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-// The locale's own signs, which a quote shows as typed.
-QStringList keptSigns(const NumberConventions& conventions)
-{
-    return {toQString(conventions.negativeSign), toQString(conventions.positiveSign)};
-}
-
 QString quoted(std::string_view text, const NumberConventions& conventions)
 {
-    return quotedForMessage(typedText(text), keptSigns(conventions), windowFontsDraw);
+    return quotedTyped(typedText(text), conventions);
 }
 
 // "bbl", or "Volume bbl" where the unit alone could be the input of another row.
@@ -53,7 +49,7 @@ QString conversionErrorHead(const ConversionError& error)
 
 QString messageTitle()
 {
-    return QStringLiteral("Quillomat");
+    return QStringLiteral(QUILLOMAT_PRODUCT_NAME);
 }
 
 namespace {
@@ -69,25 +65,24 @@ QString conversionErrorSentences(const ConversionError& error, const FailedConve
         if (holdsOnlyBlanks(failure.inputText)) {
             return QStringLiteral("%1 The %2 field is empty: type a number into it.").arg(head, field);
         }
-        return QStringLiteral("%1 %2 in the %3 field is not a number.")
-                   .arg(head, quoted(failure.inputText, conventions), field)
+        return QStringLiteral("%1 %2 in the %3 field is %4.")
+                   .arg(head, quoted(failure.inputText, conventions), field, QLatin1String(kNotANumber))
             + (numberExample.isEmpty() ? QString()
                                        : QStringLiteral(" This desktop writes numbers like %1.")
                                              .arg(withUndrawnSpelled(numberExample, windowFontsDraw)));
     case ConversionError::Overflow: {
         if (!error.field()) {
-            return QStringLiteral(
-                "%1 %2 in the %3 field is beyond the largest number the calculator can hold.")
-                .arg(head, quoted(failure.inputText, conventions), field);
+            return QStringLiteral("%1 %2 in the %3 field is %4.")
+                .arg(
+                    head, quoted(failure.inputText, conventions), field, QLatin1String(kBeyondLargestNumber));
         }
         const ConversionOutput* overflowed = outputForField(failure.row, *error.field());
         if (overflowed != nullptr) {
-            return QStringLiteral("%1 The result in the %2 field, from %3 in the %4 field, is beyond the "
-                                  "largest number the calculator can hold.")
-                .arg(head, toQString(overflowed->unit), quoted(failure.inputText, conventions), field);
+            return QStringLiteral("%1 The result in the %2 field, from %3 in the %4 field, is %5.")
+                .arg(head, toQString(overflowed->unit), quoted(failure.inputText, conventions), field,
+                    QLatin1String(kBeyondLargestNumber));
         }
-        return QStringLiteral("%1 The result is beyond the largest number the calculator can hold.")
-            .arg(head);
+        return QStringLiteral("%1 The result is %2.").arg(head, QLatin1String(kBeyondLargestNumber));
     }
     default:
         return head;
@@ -104,7 +99,7 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
     // the message shows.
     std::u32string spelled;
     if (text.contains(quoted(failure.inputText, conventions))) {
-        spelled += spelledInQuote(typedText(failure.inputText), keptSigns(conventions), windowFontsDraw);
+        spelled += spelledInQuotedTyped(typedText(failure.inputText), conventions);
     }
     if (!numberExample.isEmpty() && text.contains(withUndrawnSpelled(numberExample, windowFontsDraw))) {
         spelled += spelledUndrawn(numberExample, windowFontsDraw);
@@ -124,7 +119,8 @@ QString linkErrorText(int number, const QUrl& address)
 QString fatalErrorText(std::string_view what)
 {
     const QString reason = what.empty() ? QStringLiteral("an unknown failure") : toQString(what);
-    return QStringLiteral("Unexpected error: %1. Quillomat cannot go on and will close now.").arg(reason);
+    return QStringLiteral("Unexpected error: %1. " QUILLOMAT_PRODUCT_NAME " cannot go on and will close now.")
+        .arg(reason);
 }
 
 } // namespace quillomat

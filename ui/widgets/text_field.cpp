@@ -13,7 +13,6 @@
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +22,7 @@
 
 #include "ui/text/character_count.h"
 #include "ui/text/number_span.h"
+#include "ui/text/wording.h"
 #include "ui/widgets/line_fit.h"
 #include "ui/widgets/value_callout.h"
 
@@ -273,9 +273,9 @@ void TextField::offerPrimarySelection()
 void TextField::reportRefusedEdit()
 {
     const QString name = accessibleName().isEmpty() ? objectName() : accessibleName();
-    emit editRefused(QStringLiteral("The %1 field holds at most %2 characters. The paste or edit that "
-                                    "would have made it longer was refused; the field keeps what it held.")
-                         .arg(name, QLocale(QLocale::English).toString(kMaxTextLength)));
+    emit editRefused(QStringLiteral("The %1 field holds at most %2. The paste or edit that would have "
+                                    "made it longer was refused; the field keeps what it held.")
+                         .arg(name, characterCountText(kMaxTextLength)));
 }
 
 } // namespace quillomat
