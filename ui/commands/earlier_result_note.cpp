@@ -45,7 +45,9 @@ QString earlierResultNote(const ConversionRow& row, const ConvertedInput& read, 
         = from + QStringLiteral(" The input now reads ") + typedInSentence(inputNow, conventions);
     if (outcome.error == 0) {
         // The same number gives the same results, whichever way it is written.
-        return outcome.value == read.value ? QString() : reads + QStringLiteral(": click Convert to update.");
+        return outcome.value == read.value
+            ? QString()
+            : reads + QStringLiteral(": click %1 to update.").arg(QLatin1String(kConvertCaption));
     }
     if (outcome.error == ConversionError::TypeMismatch) {
         return reads + QStringLiteral(", which is %1.").arg(QLatin1String(kNotANumber));

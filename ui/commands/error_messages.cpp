@@ -40,11 +40,19 @@ QString inputFieldName(const ConversionRow& row)
 
 } // namespace
 
+namespace {
+
+// "Error 13: type mismatch."
+QString errorHead(int number, const QString& description)
+{
+    return QStringLiteral("Error %1: %2.").arg(number).arg(description);
+}
+
+} // namespace
+
 QString conversionErrorHead(const ConversionError& error)
 {
-    return QStringLiteral("Error %1: %2.")
-        .arg(error.number())
-        .arg(QString::fromStdString(error.description()));
+    return errorHead(error.number(), QString::fromStdString(error.description()));
 }
 
 QString messageTitle()
@@ -110,10 +118,10 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
 
 QString linkErrorText(int number, const QUrl& address)
 {
-    return QStringLiteral("Error %1: the link cannot be opened. The system could not open this address:\n%2")
-        .arg(number)
+    return errorHead(number, QStringLiteral("the link cannot be opened"))
+        + QStringLiteral(" The system could not open this address:\n")
         // Blanks stay encoded: the address is one word, copied as one.
-        .arg(address.toDisplayString(QUrl::PrettyDecoded | QUrl::EncodeSpaces));
+        + address.toDisplayString(QUrl::PrettyDecoded | QUrl::EncodeSpaces);
 }
 
 QString fatalErrorText(std::string_view what)

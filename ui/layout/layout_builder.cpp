@@ -15,6 +15,7 @@
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
+#include "ui/text/wording.h"
 #include "ui/widgets/group_frame.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/picture_label.h"
@@ -121,7 +122,7 @@ public:
                     unitless = nullptr;
                 }
             } else {
-                addButton(m_group, m_row.command, QStringLiteral("Convert"), windowFont(),
+                addButton(m_group, m_row.command, QLatin1String(kConvertCaption), windowFont(),
                     {pixels(element.left), m_top, pixels(kConvertWidth), pixels(kConvertHeight)});
             }
         }

@@ -15,6 +15,9 @@ namespace quillomat {
 // middle of the callout's long value.
 inline constexpr QChar kEllipsis{u'\u2026'};
 
+// The Convert buttons' caption, which their accessible names and the advice to convert say too.
+inline constexpr char kConvertCaption[] = "Convert";
+
 inline constexpr char kBeyondLargestNumber[] = "beyond the largest number the calculator can hold";
 inline constexpr char kNotANumber[] = "not a number";
 
