@@ -1,7 +1,6 @@
 #include "ui/layout/layout_builder.h"
 
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -85,10 +84,10 @@ public:
     }
 
     // Captions carry no name of their own; they are named after the field they follow:
-    // "Text1Operator".
+    // "Text1Operator". A row starts with its input field (layout_tables.cpp checks it).
     void addCaptions() const
     {
-        std::optional<FieldId> lastField;
+        FieldId lastField = m_row.input;
         std::size_t fieldsSeen = 0;
         for (const RowElement& element : m_placed.elements()) {
             switch (element.kind) {
@@ -159,14 +158,11 @@ private:
     }
 
     // Opaque, on white, or on the button face where the row asks for it.
-    void addCaption(const RowElement& element, std::optional<FieldId> lastField, const char* role,
-        const QFont& font, const QColor& color) const
+    void addCaption(const RowElement& element, FieldId lastField, const char* role, const QFont& font,
+        const QColor& color) const
     {
-        if (!lastField) {
-            throw std::logic_error("a row caption stands before the row's input field");
-        }
-        QLabel* label = addLabel(m_group, toQString(fieldName(*lastField)) + QLatin1String(role),
-            element.text, {pixels(element.left), m_top, pixels(element.width), pixels(kLabelHeight)});
+        QLabel* label = addLabel(m_group, toQString(fieldName(lastField)) + QLatin1String(role), element.text,
+            {pixels(element.left), m_top, pixels(element.width), pixels(kLabelHeight)});
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setFont(font);
         setColor(*label, QPalette::WindowText, color);
