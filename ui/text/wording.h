@@ -1,5 +1,5 @@
 // The words that more than one message, tooltip or announcement says, each typed once here, and the
-// one way they all quote what a user typed: a newcomer changes a phrase or the quoting in this file.
+// one way they all quote what a user typed (what a quote spells out is visible_text.h's rule).
 #pragma once
 
 #include <string>
