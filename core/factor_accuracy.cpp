@@ -118,8 +118,9 @@ std::string exactText(const ExactFactor& exact, const ConversionOutput& output)
     return output.operation == Operation::Divide ? "x " + number : number;
 }
 
-// In long double, the factor as the double it is stored as: 0.0098 atm per kPa is off by 4E-15 %
-// beyond -0.7015 %, less than a double's rounding errors in the quotient.
+// Of the factor as the double it is stored as, in long double: that of 0.0098 atm per kPa lies
+// 4E-15 % beyond -0.7015 %, nearer than a double quotient's rounding errors, which would decide
+// whether it rounds to -0.701 % or -0.702 %.
 long double deviationPercent(const ExactFactor& exact, const ConversionOutput& output)
 {
     const long double factor = output.factor;
