@@ -13,6 +13,7 @@
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/qt_translations.h"
+#include "ui/release_text.h"
 #include "ui/window_destroyed_exit.h"
 
 int main(int argc, char* argv[])
@@ -42,7 +43,7 @@ int main(int argc, char* argv[])
         return quillomat::kUsageStatus;
     }
 
-    QApplication::setApplicationName(QStringLiteral("Quillomat"));
+    QApplication::setApplicationName(QStringLiteral(QUILLOMAT_PRODUCT_NAME));
     QApplication::setApplicationVersion(QString::fromLatin1(quillomat::build::kVersionText));
     QApplication::setOrganizationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QString::fromLatin1(quillomat::build::kAppId));

@@ -75,7 +75,7 @@ Form1::Form1(FormServices services, QWidget* parent)
     // Before the first field exists: screen readers read our fields through our own interface.
     installAccessibleInterfaces();
     loadPictures();
-    setWindowTitle(QStringLiteral("Quillomat V" QUILLOMAT_RELEASE_TEXT));
+    setWindowTitle(QStringLiteral(QUILLOMAT_PRODUCT_NAME " V" QUILLOMAT_RELEASE_TEXT));
     // Qt's Arabic, Hebrew and Persian translations turn the application right to left; the rows are
     // equations, read left to right there too, so the window, its menu bar and all it holds stay
     // left to right whatever the language.

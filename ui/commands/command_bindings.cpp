@@ -19,6 +19,7 @@
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
 #include "ui/qt_text.h"
+#include "ui/release_text.h"
 #include "ui/widgets/text_field.h"
 
 namespace quillomat {
@@ -119,7 +120,7 @@ void bindCommands(QWidget& window, FieldStore& fields, ConvertedInputs& converte
     const auto bind = [&](std::string_view element, const std::function<void()>& command) {
         const QString name = toQString(element);
         if (!connectClick(window.findChild<QObject*>(name), window, command)) {
-            qWarning("Quillomat: no clickable element %s in the window", qPrintable(name));
+            qWarning(QUILLOMAT_PRODUCT_NAME ": no clickable element %s in the window", qPrintable(name));
         }
     };
 

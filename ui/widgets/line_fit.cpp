@@ -6,15 +6,17 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include "ui/text/wording.h"
+
 namespace quillomat {
 
 namespace {
 
-// No character of a number is a quarter of a pixel wide: a longer text runs past the line
-// unmeasured, so that a field of 100,000 characters is never measured whole on a paint.
-bool tooLongToFit(const QString& text, int width)
+// A longer text runs past the line unmeasured, so that a field of 100,000 characters is never
+// measured whole on a paint.
+qsizetype mostThatCouldFit(int width)
 {
-    return text.size() > qsizetype(4) * std::max(width, 1);
+    return kMostCharactersPerPixel * std::max(width, 1);
 }
 
 } // namespace
@@ -49,7 +51,7 @@ int lineIndent()
 
 bool fitsLine(const QString& text, const QFontMetricsF& metrics, int width)
 {
-    if (tooLongToFit(text, width)) {
+    if (text.size() > mostThatCouldFit(width)) {
         return false;
     }
     const qreal advance = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right());
@@ -63,11 +65,11 @@ QString startThatFits(const QString& text, const QFontMetricsF& metrics, int wid
     }
     // Of a long text only as much as could fill the line is elided, never the whole of it; the
     // ellipsis stays one pixel clear of the line's end, as a text that fits does.
-    QString start = text.left(qsizetype(4) * std::max(width, 1));
+    QString start = text.left(mostThatCouldFit(width));
     if (start.size() < text.size() && start.back().isHighSurrogate()) {
         start.chop(1);
     }
-    return metrics.elidedText(start + QChar(0x2026), Qt::ElideRight, width - 1);
+    return metrics.elidedText(start + kEllipsis, Qt::ElideRight, width - 1);
 }
 
 } // namespace quillomat

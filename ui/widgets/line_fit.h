@@ -9,6 +9,10 @@ class QFontMetricsF;
 
 namespace quillomat {
 
+// No character of a number is a quarter of a pixel wide: a text of more characters than this many
+// times a line's pixels cannot fit it, and is known not to without measuring it.
+constexpr qsizetype kMostCharactersPerPixel = 4;
+
 // How far inside its contents rectangle, its frame and text margins removed, QLineEdit begins its
 // line of text, and ends it on the other side; in logical pixels.
 [[nodiscard]] int lineIndent();

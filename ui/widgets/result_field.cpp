@@ -11,6 +11,7 @@
 
 #include "core/shortened_number.h"
 #include "ui/qt_text.h"
+#include "ui/text/wording.h"
 #include "ui/widgets/line_fit.h"
 
 namespace quillomat {
@@ -58,7 +59,7 @@ QString ResultField::shownToolTip() const
     if (isShortened()) {
         QString result = text().trimmed();
         if (result.size() > kMaxToolTipResult) {
-            result = result.left(kMaxToolTipResult - 1) + QChar(0x2026);
+            result = result.left(kMaxToolTipResult - 1) + kEllipsis;
         }
         lines.append(result);
     }

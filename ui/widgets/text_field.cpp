@@ -12,7 +12,6 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -24,6 +23,7 @@
 #include "ui/qt_text.h"
 #include "ui/text/character_count.h"
 #include "ui/text/number_span.h"
+#include "ui/text/wording.h"
 #include "ui/widgets/line_fit.h"
 #include "ui/widgets/value_callout.h"
 
@@ -307,9 +307,9 @@ void TextField::offerPrimarySelection()
 void TextField::reportRefusedEdit()
 {
     const QString name = accessibleName().isEmpty() ? objectName() : accessibleName();
-    emit editRefused(QStringLiteral("The %1 field holds at most %2 characters. The paste or edit that "
-                                    "would have made it longer was refused; the field keeps what it held.")
-                         .arg(name, QLocale(QLocale::English).toString(kMaxTextLength)));
+    emit editRefused(QStringLiteral("The %1 field holds at most %2. The paste or edit that would have "
+                                    "made it longer was refused; the field keeps what it held.")
+                         .arg(name, characterCountText(kMaxTextLength)));
 }
 
 } // namespace quillomat

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include <QFontMetrics>
-#include <QLocale>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QToolTip>
 
 #include "ui/text/character_count.h"
+#include "ui/text/wording.h"
+#include "ui/widgets/line_fit.h"
 
 namespace quillomat {
 
@@ -80,17 +81,16 @@ void ValueCallout::showValue(const QString& text, const QString& unit)
 {
     setFont(m_field.font());
     setPalette(QToolTip::palette());
-    const QString value = unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+    const QString value = withUnit(text, unit);
     const QFontMetrics metrics(font(), this);
-    // Measured only where it might fit in the lines: no character is a quarter of a pixel wide.
-    const bool fits = value.size() <= qsizetype(4) * kMaxLines * textWidth()
+    // Measured only where it might fit in the lines.
+    const bool fits = value.size() <= kMostCharactersPerPixel * kMaxLines * textWidth()
         && textBounds(textWidth()).height() <= kMaxLines * metrics.lineSpacing();
     if (fits) {
         m_text = value;
     } else {
-        m_text = startOf(text, kKeptAtEachEnd) + QChar(0x2026) + endOf(text, kKeptAtEachEnd)
-            + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit) + QStringLiteral(", ")
-            + QLocale(QLocale::English).toString(characterCount(text)) + QStringLiteral(" characters");
+        m_text = withUnit(startOf(text, kKeptAtEachEnd) + kEllipsis + endOf(text, kKeptAtEachEnd), unit)
+            + QStringLiteral(", ") + characterCountText(characterCount(text));
     }
     place();
     show();
