@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "core/conversions.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
@@ -104,17 +105,10 @@ public:
 
     void addFieldsAndButtons()
     {
-        TextField* unitless = nullptr;
         for (const RowElement& element : m_row.elements()) {
             if (element.kind == ElementKind::Field) {
-                unitless = addField(element);
-            } else if (element.kind != ElementKind::Convert) {
-                // The caption after a field says what it holds: "km2   =" names km2.
-                if (unitless != nullptr) {
-                    unitless->setUnit(unitOf(element.text));
-                    unitless = nullptr;
-                }
-            } else {
+                addField(element)->setUnit(toQString(unitOfField(element.field)));
+            } else if (element.kind == ElementKind::Convert) {
                 addButton(m_group, element.text, QStringLiteral("Convert"), windowFont(),
                     {pixels(element.left), m_top, pixels(kConvertWidth), pixels(kConvertHeight)});
             }
@@ -122,12 +116,18 @@ public:
     }
 
 private:
-    // A caption without its "=" and blanks: "hectare=" is "hectare".
-    static QString unitOf(std::string_view caption)
+    // What the field holds, as the conversions name it: a row's input unit, or an output's.
+    static std::string_view unitOfField(FieldId field)
     {
-        QString unit = toQString(caption);
-        unit.remove(QLatin1Char('='));
-        return unit.trimmed();
+        for (const ConversionRow& row : conversionTable()) {
+            if (row.input == field) {
+                return row.inputUnit;
+            }
+            if (const ConversionOutput* output = outputForField(row, field)) {
+                return output->unit;
+            }
+        }
+        throw std::logic_error("the layout places " + fieldName(field) + ", which no conversion holds");
     }
 
     TextField* addField(const RowElement& element)

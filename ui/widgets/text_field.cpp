@@ -58,7 +58,15 @@ TextField::TextField(QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, &TextField::showCallout);
 }
 
-TextField::~TextField() = default;
+TextField::~TextField()
+{
+    delete m_callout;
+}
+
+ValueCallout* TextField::callout() const
+{
+    return m_callout;
+}
 
 QRect TextField::contentsArea() const
 {
@@ -71,6 +79,8 @@ QRect TextField::lineArea() const
 {
     const QRect contents = contentsArea();
     // The same indent on either side, the line centred on the font's height, as QLineEdit lays it.
+    // Qt has no call for the line's place: QLineEdit's cursorRect tells it only after its own
+    // drawing, which a field at rest does not do.
     const int indent = lineIndent();
     const int height = fontMetrics().height();
     return {contents.x() + indent, contents.y() + (contents.height() - height + 1) / 2,
@@ -91,14 +101,22 @@ void TextField::focusInEvent(QFocusEvent* event)
 {
     m_editing = true;
     QLineEdit::focusInEvent(event);
-    window()->installEventFilter(this);
+    // QLineEdit selects all of a text reached by the keyboard and shows its end; a number reads
+    // from its start, which the cursor keeps in sight at the selection's start.
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason;
+    if (byKeyboard && !fitsWhole() && selectedText().size() == text().size()) {
+        setSelection(int(text().size()), -int(text().size()));
+    }
+    watchPlace(true);
     showCallout();
 }
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    window()->removeEventFilter(this);
+    watchPlace(false);
     hideCallout();
     // The context menu's Copy and Select All act on the field as it is.
     if (event->reason() != Qt::PopupFocusReason) {
@@ -107,18 +125,34 @@ void TextField::focusOutEvent(QFocusEvent* event)
     }
 }
 
+void TextField::watchPlace(bool watch)
+{
+    for (QWidget* each = this; each != nullptr; each = each->isWindow() ? nullptr : each->parentWidget()) {
+        if (watch) {
+            each->installEventFilter(this);
+        } else {
+            each->removeEventFilter(this);
+        }
+    }
+}
+
 bool TextField::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window()) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowDeactivate:
-            hideCallout();
-            break;
-        default:
-            break;
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The window moved, or the field within it (a resize, a scroll): the callout follows.
+        if (m_callout != nullptr && m_callout->isVisible()) {
+            showCallout();
         }
+        break;
+    case QEvent::WindowDeactivate:
+        if (watched == window()) {
+            hideCallout();
+        }
+        break;
+    default:
+        break;
     }
     return QLineEdit::eventFilter(watched, event);
 }
@@ -145,9 +179,14 @@ void TextField::hideCallout()
 
 void TextField::paintEvent(QPaintEvent* event)
 {
+    m_markedEdges = {};
     const QString shown = m_editing ? QString() : restText();
     if (m_editing || shown == text()) {
         QLineEdit::paintEvent(event);
+        if (m_editing && !fitsWhole()) {
+            QPainter painter(this);
+            m_markedEdges = drawContinuationMarks(painter);
+        }
         return;
     }
     // The frame and background as QLineEdit draws them, then what shows at rest where QLineEdit's
@@ -160,6 +199,62 @@ void TextField::paintEvent(QPaintEvent* event)
     const QRect line = lineArea();
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QPointF(line.left(), line.top() + QFontMetricsF(font(), this).ascent()), shown);
+}
+
+Qt::Edges TextField::drawContinuationMarks(QPainter& painter)
+{
+    // Where QLineEdit has scrolled the text to, as its cursor rectangle tells after its drawing.
+    const QFontMetricsF metrics(font(), this);
+    const QString& shown = text();
+    const qreal beforeCursor = metrics.horizontalAdvance(shown.left(cursorPosition()));
+    const qreal textStart = cursorRect().x() - lineProbe().cursorOffset - qRound(beforeCursor);
+    const qreal textEnd = textStart + metrics.horizontalAdvance(shown);
+    const qreal caret = textStart + beforeCursor;
+    const QRect contents = contentsArea();
+    const QRect line = lineArea();
+    const QString mark(QChar(0x2026)); // "…", as a text cut at rest ends
+    const int markWidth = lineIndent() + qCeil(metrics.horizontalAdvance(mark));
+    const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    painter.setClipRect(contents);
+    const auto drawMark = [&](const QRect& box, Qt::Alignment side, int position) {
+        // In the selection's colours where the text under the mark is selected.
+        const bool selected = hasSelectedText() && position >= selectionStart() && position < selectionEnd();
+        painter.fillRect(box, palette().color(selected ? QPalette::Highlight : QPalette::Base));
+        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.drawText(box.marginsRemoved(QMargins(lineIndent(), 0, lineIndent(), 0)),
+            int(side | Qt::AlignVCenter), mark);
+        // The caret of an editable field stays in sight over a mark, never blinking there.
+        if (hasFocus() && !isReadOnly() && caret + caretWidth > box.left() && caret < box.right() + 1) {
+            painter.fillRect(
+                QRectF(caret, line.top(), caretWidth, line.height()), palette().color(QPalette::Text));
+        }
+    };
+    // Each mark reaches to the nearest boundary between characters, so that no sliver of a cut
+    // digit shows beside it.
+    const int middle = line.center().y();
+    const auto boundaryX
+        = [&](int position) { return textStart + metrics.horizontalAdvance(shown.left(position)); };
+    Qt::Edges marked;
+    if (textStart < contents.left()) {
+        marked |= Qt::LeftEdge;
+        int after = cursorPositionAt(QPoint(contents.left() + markWidth, middle));
+        if (after < shown.size() && boundaryX(after) < contents.left() + markWidth) {
+            ++after;
+        }
+        const int right = std::max(qCeil(boundaryX(after)), contents.left() + markWidth);
+        drawMark(QRect(contents.left(), line.top(), right - contents.left(), line.height()), Qt::AlignLeft,
+            std::max(after - 1, 0));
+    }
+    if (textEnd > contents.right() + 1) {
+        marked |= Qt::RightEdge;
+        int before = cursorPositionAt(QPoint(contents.right() + 1 - markWidth, middle));
+        if (before > 0 && boundaryX(before) > contents.right() + 1 - markWidth) {
+            --before;
+        }
+        const int left = std::min(qFloor(boundaryX(before)), contents.right() + 1 - markWidth);
+        drawMark(QRect(left, line.top(), contents.right() + 1 - left, line.height()), Qt::AlignRight, before);
+    }
+    return marked;
 }
 
 void TextField::keyPressEvent(QKeyEvent* event)
