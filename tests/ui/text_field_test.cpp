@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "core/conversions.h"
 #include "tests/ui/quiet_services.h"
@@ -57,6 +58,19 @@ bool calloutShows(const TextField* field)
 {
     return field->callout() != nullptr && field->callout()->isVisible();
 }
+
+// Counts the wheel events that reach the widgets it watches.
+class WheelCount final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += event->type() == QEvent::Wheel ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -402,6 +416,8 @@ private slots:
                                                       << "drag";
         QTest::newRow("a click on the mcfd Convert") << "CmdMCFD"
                                                      << "click";
+        QTest::newRow("a wheel turn over the mcfd input") << "Text64"
+                                                          << "wheel";
     }
 
     // The pointer passes through a callout as if it were not there: through the window, as the
@@ -421,6 +437,17 @@ private slots:
         const QPoint centre = target->mapTo(m_window.get(), target->rect().center());
         QVERIFY2(covered.contains(centre), "the callout covers the control");
         QWindow* window = m_window->windowHandle();
+        if (action == QLatin1String("wheel")) {
+            // As the platform hands it to the window, which finds the widget under the pointer.
+            WheelCount wheels;
+            target->installEventFilter(&wheels);
+            QWheelEvent turn(centre, m_window->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window, &turn);
+            QCOMPARE(wheels.count, 1);
+            QCOMPARE(QApplication::focusWidget(), bbl);
+            return;
+        }
         if (action == QLatin1String("click")) {
             QTest::mouseClick(window, Qt::LeftButton, {}, centre);
         } else if (action == QLatin1String("double-click")) {
@@ -487,7 +514,7 @@ private slots:
     void calloutStaysOnTheScreen()
     {
         const QRect screen = m_window->screen()->availableGeometry();
-        m_window->move(screen.right() + 1 - 700, screen.top());
+        m_window->move(screen.right() + 1 - 400, screen.top());
         TextField* lb = field(FieldId::Text9);
         focus(lb, FocusBy::Click);
         QTest::keyClicks(lb, QString(70, QLatin1Char('4')));

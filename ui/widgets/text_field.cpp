@@ -159,8 +159,9 @@ bool TextField::eventFilter(QObject* watched, QEvent* event)
 
 void TextField::showCallout()
 {
+    // Not while the field is scrolled out of sight, where the callout would stand by nothing.
     if (!m_editing || !hasFocus() || !window()->isActiveWindow()
-        || QApplication::activeModalWidget() != nullptr || fitsWhole()) {
+        || QApplication::activeModalWidget() != nullptr || visibleRegion().isEmpty() || fitsWhole()) {
         hideCallout();
         return;
     }
