@@ -205,14 +205,25 @@ void TextField::paintEvent(QPaintEvent* event)
 Qt::Edges TextField::drawContinuationMarks(QPainter& painter)
 {
     // Where QLineEdit has scrolled the text to, as its cursor rectangle tells after its drawing.
+    // Only what lies near the cursor is measured: no character of a number is a quarter of a pixel
+    // wide, so text further from the cursor than four characters a pixel runs past the edge.
     const QFontMetricsF metrics(font(), this);
     const QString& shown = text();
-    const qreal beforeCursor = metrics.horizontalAdvance(shown.left(cursorPosition()));
-    const qreal textStart = cursorRect().x() - lineProbe().cursorOffset - qRound(beforeCursor);
-    const qreal textEnd = textStart + metrics.horizontalAdvance(shown);
-    const qreal caret = textStart + beforeCursor;
     const QRect contents = contentsArea();
     const QRect line = lineArea();
+    const qsizetype nearby = qsizetype(4) * contents.width();
+    const int cursor = cursorPosition();
+    const qreal caret = cursorRect().x() - lineProbe().cursorOffset;
+    // Where the boundary before the character at position stands, for a position near the cursor.
+    const auto boundaryX = [&](int position) {
+        return position >= cursor ? caret + metrics.horizontalAdvance(shown.mid(cursor, position - cursor))
+                                  : caret - metrics.horizontalAdvance(shown.mid(position, cursor - position));
+    };
+    const bool cutLeft
+        = cursor > nearby || caret - qRound(boundaryX(cursor) - boundaryX(0)) < contents.left();
+    const bool cutRight
+        = shown.size() - cursor > nearby || boundaryX(int(shown.size())) > contents.right() + 1;
+
     const QString mark(QChar(0x2026)); // "…", as a text cut at rest ends
     const int markWidth = lineIndent() + qCeil(metrics.horizontalAdvance(mark));
     const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
@@ -232,23 +243,31 @@ Qt::Edges TextField::drawContinuationMarks(QPainter& painter)
     };
     // Each mark reaches to the nearest boundary between characters, so that no sliver of a cut
     // digit shows beside it.
-    const int middle = line.center().y();
-    const auto boundaryX
-        = [&](int position) { return textStart + metrics.horizontalAdvance(shown.left(position)); };
-    Qt::Edges marked;
-    if (textStart < contents.left()) {
-        marked |= Qt::LeftEdge;
-        int after = cursorPositionAt(QPoint(contents.left() + markWidth, middle));
-        if (after < shown.size() && boundaryX(after) < contents.left() + markWidth) {
-            ++after;
+    // The first boundary at or right of x among those near the cursor, found by halves.
+    const auto firstBoundaryFrom = [&](qreal x) {
+        int low = int(std::max<qsizetype>(cursor - nearby, 0));
+        int high = int(std::min<qsizetype>(cursor + nearby, shown.size()));
+        while (low < high) {
+            const int half = low + (high - low) / 2;
+            if (boundaryX(half) < x) {
+                low = half + 1;
+            } else {
+                high = half;
+            }
         }
+        return low;
+    };
+    Qt::Edges marked;
+    if (cutLeft) {
+        marked |= Qt::LeftEdge;
+        const int after = firstBoundaryFrom(contents.left() + markWidth);
         const int right = std::max(qCeil(boundaryX(after)), contents.left() + markWidth);
         drawMark(QRect(contents.left(), line.top(), right - contents.left(), line.height()), Qt::AlignLeft,
             std::max(after - 1, 0));
     }
-    if (textEnd > contents.right() + 1) {
+    if (cutRight) {
         marked |= Qt::RightEdge;
-        int before = cursorPositionAt(QPoint(contents.right() + 1 - markWidth, middle));
+        int before = firstBoundaryFrom(contents.right() + 1 - markWidth);
         if (before > 0 && boundaryX(before) > contents.right() + 1 - markWidth) {
             --before;
         }
