@@ -1,16 +1,21 @@
 // A focused field too narrow for its text shows the whole of it and its unit in a callout that
-// covers nothing of its row; the focus and the caret stay through a deactivation and a message box;
-// a double-click selects the number around it; an edit beyond the limit is refused whole. Runs at
-// scale 1 and 2.
+// covers nothing of its row, lets the pointer through to what lies beneath, and follows the
+// window's moves and resizes and a scroll, inside the screen; Tab into such a field shows its start,
+// with a mark at each edge its text runs on past; the focus and the caret stay through a
+// deactivation and a message box; a double-click selects the number around it; an edit beyond the
+// limit is refused whole. Runs at scale 1 and 2.
 #include <memory>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -507,6 +512,41 @@ private slots:
         QVERIFY(
             QRect(QPoint(0, 0), m_window->size())
                 .contains(QRect(lb->callout()->mapTo(m_window.get(), QPoint(0, 0)), lb->callout()->size())));
+    }
+
+    // In a window whose content scrolls, the callout follows its field as the content scrolls,
+    // goes while the field is out of sight and comes back with it.
+    void calloutFollowsAScroll()
+    {
+        QMainWindow window;
+        auto* scroller = new QScrollArea(&window);
+        auto* content = new QWidget;
+        content->resize(200, 1000);
+        auto* field = new TextField(content);
+        field->setGeometry(10, 500, 60, 22);
+        field->setText(QString(15, QLatin1Char('8')));
+        scroller->setWidget(content);
+        window.setCentralWidget(scroller);
+        window.resize(300, 300);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(scroller->viewport()->height() > 200);
+        scroller->ensureWidgetVisible(field);
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(calloutShows(field));
+        QCOMPARE(field->callout()->parentWidget(), &window);
+        const auto byItsField = [field] {
+            return field->callout()->mapToGlobal(QPoint(0, 0))
+                == field->mapToGlobal(QPoint(0, field->height()));
+        };
+        QVERIFY(byItsField());
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->value() + 30);
+        QTRY_VERIFY(calloutShows(field) && byItsField());
+        scroller->verticalScrollBar()->setValue(0);
+        QTRY_VERIFY(!calloutShows(field));
+        scroller->ensureWidgetVisible(field);
+        QTRY_VERIFY(calloutShows(field) && byItsField());
     }
 
     // With the window partly beyond the screen's right edge, the callout keeps to the part of the

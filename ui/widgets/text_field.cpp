@@ -141,10 +141,9 @@ bool TextField::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
-        // The window moved, or the field within it (a resize, a scroll): the callout follows.
-        if (m_callout != nullptr && m_callout->isVisible()) {
-            showCallout();
-        }
+        // The window moved, or the field within it (a resize, a scroll): the callout follows, and
+        // comes back once its field is scrolled into sight again.
+        showCallout();
         break;
     case QEvent::WindowDeactivate:
         if (watched == window()) {
