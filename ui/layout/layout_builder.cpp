@@ -109,18 +109,12 @@ public:
 
     void addFieldsAndButtons()
     {
-        TextField* unitless = nullptr;
         std::size_t fieldsSeen = 0;
         for (const RowElement& element : m_placed.elements()) {
             if (element.kind == ElementKind::Field) {
-                unitless = addField(element, fieldAt(fieldsSeen++));
-            } else if (element.kind != ElementKind::Convert) {
-                // The caption after a field says what it holds: "km2   =" names km2.
-                if (unitless != nullptr) {
-                    unitless->setUnit(toQString(captionUnit(element.text)));
-                    unitless = nullptr;
-                }
-            } else {
+                const std::size_t index = fieldsSeen++;
+                addField(element, fieldAt(index))->setUnit(toQString(unitAt(index)));
+            } else if (element.kind == ElementKind::Convert) {
                 addButton(m_group, m_row.command, QLatin1String(kConvertCaption), windowFont(),
                     {pixels(element.left), m_top, pixels(kConvertWidth), pixels(kConvertHeight)});
             }
@@ -132,6 +126,12 @@ private:
     [[nodiscard]] FieldId fieldAt(std::size_t index) const
     {
         return index == 0 ? m_row.input : m_row.outputs()[index - 1].field;
+    }
+
+    // What that field holds, as the conversions name it: the row's input unit, or the output's.
+    [[nodiscard]] std::string_view unitAt(std::size_t index) const
+    {
+        return index == 0 ? m_row.inputUnit : m_row.outputs()[index - 1].unit;
     }
 
     TextField* addField(const RowElement& element, FieldId id)

@@ -17,6 +17,14 @@ constexpr qsizetype kMostCharactersPerPixel = 4;
 // line of text, and ends it on the other side; in logical pixels.
 [[nodiscard]] int lineIndent();
 
+// What QLineEdit's drawing tells of its line: the indent above, and how far right of the cursor's
+// place its cursor rectangle (QLineEdit::cursorRect, Qt::ImCursorRectangle) begins.
+struct LineProbe {
+    int indent = 0;
+    int cursorOffset = 0;
+};
+[[nodiscard]] const LineProbe& lineProbe();
+
 // Whether text shows whole on a line width pixels wide, as QLineEdit decides whether it must
 // scroll: its advance, rounded, and one pixel for the cursor; the ink too, where a glyph reaches
 // past its advance.

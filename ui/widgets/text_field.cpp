@@ -59,7 +59,15 @@ TextField::TextField(QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, &TextField::showCallout);
 }
 
-TextField::~TextField() = default;
+TextField::~TextField()
+{
+    delete m_callout;
+}
+
+ValueCallout* TextField::callout() const
+{
+    return m_callout;
+}
 
 QRect TextField::contentsArea() const
 {
@@ -72,6 +80,8 @@ QRect TextField::lineArea() const
 {
     const QRect contents = contentsArea();
     // The same indent on either side, the line centred on the font's height, as QLineEdit lays it.
+    // Qt has no call for the line's place: QLineEdit's cursorRect tells it only after its own
+    // drawing, which a field at rest does not do.
     const int indent = lineIndent();
     const int height = fontMetrics().height();
     return {contents.x() + indent, contents.y() + (contents.height() - height + 1) / 2,
@@ -92,14 +102,22 @@ void TextField::focusInEvent(QFocusEvent* event)
 {
     m_editing = true;
     QLineEdit::focusInEvent(event);
-    window()->installEventFilter(this);
+    // QLineEdit selects all of a text reached by the keyboard and shows its end; a number reads
+    // from its start, which the cursor keeps in sight at the selection's start.
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason;
+    if (byKeyboard && !fitsWhole() && selectedText().size() == text().size()) {
+        setSelection(int(text().size()), -int(text().size()));
+    }
+    watchPlace(true);
     showCallout();
 }
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    window()->removeEventFilter(this);
+    watchPlace(false);
     hideCallout();
     // The context menu's Copy and Select All act on the field as it is.
     if (event->reason() != Qt::PopupFocusReason) {
@@ -108,26 +126,42 @@ void TextField::focusOutEvent(QFocusEvent* event)
     }
 }
 
+void TextField::watchPlace(bool watch)
+{
+    for (QWidget* each = this; each != nullptr; each = each->isWindow() ? nullptr : each->parentWidget()) {
+        if (watch) {
+            each->installEventFilter(this);
+        } else {
+            each->removeEventFilter(this);
+        }
+    }
+}
+
 bool TextField::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window()) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowDeactivate:
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The window moved, or the field within it (a resize, a scroll): the callout follows, and
+        // comes back once its field is scrolled into sight again.
+        showCallout();
+        break;
+    case QEvent::WindowDeactivate:
+        if (watched == window()) {
             hideCallout();
-            break;
-        default:
-            break;
         }
+        break;
+    default:
+        break;
     }
     return QLineEdit::eventFilter(watched, event);
 }
 
 void TextField::showCallout()
 {
+    // Not while the field is scrolled out of sight, where the callout would stand by nothing.
     if (!m_editing || !hasFocus() || !window()->isActiveWindow()
-        || QApplication::activeModalWidget() != nullptr || fitsWhole()) {
+        || QApplication::activeModalWidget() != nullptr || visibleRegion().isEmpty() || fitsWhole()) {
         hideCallout();
         return;
     }
@@ -146,9 +180,14 @@ void TextField::hideCallout()
 
 void TextField::paintEvent(QPaintEvent* event)
 {
+    m_markedEdges = {};
     const QString shown = m_editing ? QString() : restText();
     if (m_editing || shown == text()) {
         QLineEdit::paintEvent(event);
+        if (m_editing && !fitsWhole()) {
+            QPainter painter(this);
+            m_markedEdges = drawContinuationMarks(painter);
+        }
         return;
     }
     // The frame and background as QLineEdit draws them, then what shows at rest where QLineEdit's
@@ -161,6 +200,81 @@ void TextField::paintEvent(QPaintEvent* event)
     const QRect line = lineArea();
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QPointF(line.left(), line.top() + QFontMetricsF(font(), this).ascent()), shown);
+}
+
+Qt::Edges TextField::drawContinuationMarks(QPainter& painter)
+{
+    // Where QLineEdit has scrolled the text to, as its cursor rectangle tells after its drawing.
+    // Only what lies near the cursor is measured: no character of a number is a quarter of a pixel
+    // wide, so text further from the cursor than four characters a pixel runs past the edge.
+    const QFontMetricsF metrics(font(), this);
+    const QString& shown = text();
+    const QRect contents = contentsArea();
+    const QRect line = lineArea();
+    const qsizetype nearby = qsizetype(4) * contents.width();
+    const int cursor = cursorPosition();
+    const qreal caret = cursorRect().x() - lineProbe().cursorOffset;
+    // Where the boundary before the character at position stands, for a position near the cursor.
+    const auto boundaryX = [&](int position) {
+        return position >= cursor ? caret + metrics.horizontalAdvance(shown.mid(cursor, position - cursor))
+                                  : caret - metrics.horizontalAdvance(shown.mid(position, cursor - position));
+    };
+    const bool cutLeft
+        = cursor > nearby || caret - qRound(boundaryX(cursor) - boundaryX(0)) < contents.left();
+    const bool cutRight
+        = shown.size() - cursor > nearby || boundaryX(int(shown.size())) > contents.right() + 1;
+
+    const QString mark(kEllipsis); // as a text cut at rest ends
+    const int markWidth = lineIndent() + qCeil(metrics.horizontalAdvance(mark));
+    const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    painter.setClipRect(contents);
+    const auto drawMark = [&](const QRect& box, Qt::Alignment side, int position) {
+        // In the selection's colours where the text under the mark is selected.
+        const bool selected = hasSelectedText() && position >= selectionStart() && position < selectionEnd();
+        painter.fillRect(box, palette().color(selected ? QPalette::Highlight : QPalette::Base));
+        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.drawText(box.marginsRemoved(QMargins(lineIndent(), 0, lineIndent(), 0)),
+            int(side | Qt::AlignVCenter), mark);
+        // The caret of an editable field stays in sight over a mark, never blinking there.
+        if (hasFocus() && !isReadOnly() && caret + caretWidth > box.left() && caret < box.right() + 1) {
+            painter.fillRect(
+                QRectF(caret, line.top(), caretWidth, line.height()), palette().color(QPalette::Text));
+        }
+    };
+    // Each mark reaches to the nearest boundary between characters, so that no sliver of a cut
+    // digit shows beside it.
+    // The first boundary at or right of x among those near the cursor, found by halves.
+    const auto firstBoundaryFrom = [&](qreal x) {
+        int low = int(std::max<qsizetype>(cursor - nearby, 0));
+        int high = int(std::min<qsizetype>(cursor + nearby, shown.size()));
+        while (low < high) {
+            const int half = low + (high - low) / 2;
+            if (boundaryX(half) < x) {
+                low = half + 1;
+            } else {
+                high = half;
+            }
+        }
+        return low;
+    };
+    Qt::Edges marked;
+    if (cutLeft) {
+        marked |= Qt::LeftEdge;
+        const int after = firstBoundaryFrom(contents.left() + markWidth);
+        const int right = std::max(qCeil(boundaryX(after)), contents.left() + markWidth);
+        drawMark(QRect(contents.left(), line.top(), right - contents.left(), line.height()), Qt::AlignLeft,
+            std::max(after - 1, 0));
+    }
+    if (cutRight) {
+        marked |= Qt::RightEdge;
+        int before = firstBoundaryFrom(contents.right() + 1 - markWidth);
+        if (before > 0 && boundaryX(before) > contents.right() + 1 - markWidth) {
+            --before;
+        }
+        const int left = std::min(qFloor(boundaryX(before)), contents.right() + 1 - markWidth);
+        drawMark(QRect(left, line.top(), contents.right() + 1 - left, line.height()), Qt::AlignRight, before);
+    }
+    return marked;
 }
 
 void TextField::keyPressEvent(QKeyEvent* event)

@@ -1,17 +1,21 @@
 // A text field: a QLineEdit that keeps whole whatever is typed or pasted into it, up to 100,000
 // characters (a longer paste or edit is refused whole, never cut into another number, and the field
 // keeps its text and cursor). At rest it shows the start of a text too long for it, ending in "…";
-// while it has the focus QLineEdit shows and scrolls the text, and a callout below the field shows
-// the whole of it with the field's unit. A double-click selects the whole number around it. A copy
-// carries a number in the desktop's own conventions ("0,145" under de_DE for a selected " 0.145"),
-// so that it reads back as the same number here and in the desktop's spreadsheet; a paste or a drop
-// enters without the blanks around a spreadsheet cell.
+// while it has the focus QLineEdit shows and scrolls the text, a "…" marks each edge the text runs
+// on past, and a callout below the field shows the whole of it with the field's unit. Tab into a
+// text too long for it shows its start, all of it selected. A double-click selects the whole
+// number around it. A copy carries a number in the desktop's own conventions ("0,145" under de_DE
+// for a selected " 0.145"), so that it reads back as the same number here and in the desktop's
+// spreadsheet; a paste or a drop enters without the blanks around a spreadsheet cell.
 #pragma once
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "core/number_text.h"
+
+class QPainter;
 
 namespace quillomat {
 
@@ -38,10 +42,14 @@ public:
 
     // The callout that shows the whole value while the focused field is too narrow for it; null or
     // hidden otherwise.
-    [[nodiscard]] ValueCallout* callout() const { return m_callout; }
+    [[nodiscard]] ValueCallout* callout() const;
 
     // Where QLineEdit draws the field's line of text, in logical pixels.
     [[nodiscard]] QRect lineArea() const;
+
+    // The edges of the focused field that its text runs on past, each marked with "…", as it was
+    // last drawn.
+    [[nodiscard]] Qt::Edges markedEdges() const { return m_markedEdges; }
 
     // What the field draws at rest: its text, or the start of it that fits, ending in "…".
     [[nodiscard]] virtual QString restText() const;
@@ -83,12 +91,17 @@ private:
     [[nodiscard]] bool fitsWhole() const;
     void showCallout();
     void hideCallout();
+    // Follows the moves and resizes of the field and everything it stands in, up to its window.
+    void watchPlace(bool watch);
+    // A "…" at each edge of the line that the focused text runs on past.
+    [[nodiscard]] Qt::Edges drawContinuationMarks(QPainter& painter);
     void reportRefusedEdit();
 
     bool m_editing = false;
+    Qt::Edges m_markedEdges;
     QString m_unit;
     NumberConventions m_conventions;
-    ValueCallout* m_callout = nullptr; // a child of the field, made when first needed
+    QPointer<ValueCallout> m_callout; // a child of the field's window, made when first needed
 };
 
 } // namespace quillomat
