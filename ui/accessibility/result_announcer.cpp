@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "ui/qt_text.h"
+#include "ui/text/wording.h"
 
 namespace quillomat {
 
@@ -52,11 +53,11 @@ QString resultAnnouncement(const ConversionRow& row, const QString& inputText, c
 {
     QStringList results;
     for (const ConversionOutput& output : row.outputs()) {
-        results.append(
-            toQString(fields.read(output.field)).trimmed() + QLatin1Char(' ') + toQString(output.unit));
+        results.append(withUnit(toQString(fields.read(output.field)).trimmed(), toQString(output.unit)));
     }
-    return toQString(row.group) + QStringLiteral(", ") + inputText.trimmed() + QLatin1Char(' ')
-        + toQString(row.inputUnit) + QStringLiteral(": ") + results.join(QStringLiteral(", "));
+    return toQString(row.group) + QStringLiteral(", ")
+        + withUnit(inputText.trimmed(), toQString(row.inputUnit)) + QStringLiteral(": ")
+        + results.join(QStringLiteral(", "));
 }
 
 QString resetAnnouncement()
