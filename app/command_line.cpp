@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include "app/version.h"
+#include "ui/release_text.h"
 
 namespace quillomat {
 
@@ -75,8 +76,8 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage: quillomat [Qt options]\n"
-        "\n"
-        "Quillomat is a calculator for the unit conversions of oil and gas work: area, mass,\n"
+        "\n" QUILLOMAT_PRODUCT_NAME
+        " is a calculator for the unit conversions of oil and gas work: area, mass,\n"
         "temperature, pressure, permeability, density, length, volume, and oil and gas output.\n"
         "It opens one window; type a number into a row's first field and click Convert.\n"
         "It takes no arguments and reads no files.\n"

@@ -1,6 +1,10 @@
 // Starts the calculator: the command line, the display, the application's identity, the fonts, the
 // window and the event loop.
+#include <memory>
+
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include "app/command_line.h"
 #include "app/console_output.h"
@@ -8,6 +12,8 @@
 #include "app/version.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
+#include "ui/qt_translations.h"
+#include "ui/release_text.h"
 #include "ui/window_destroyed_exit.h"
 
 int main(int argc, char* argv[])
@@ -37,12 +43,14 @@ int main(int argc, char* argv[])
         return quillomat::kUsageStatus;
     }
 
-    QApplication::setApplicationName(QStringLiteral("Quillomat"));
+    QApplication::setApplicationName(QStringLiteral(QUILLOMAT_PRODUCT_NAME));
     QApplication::setApplicationVersion(QString::fromLatin1(quillomat::build::kVersionText));
     QApplication::setOrganizationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QString::fromLatin1(quillomat::build::kAppId));
-    // Before any widget exists, so that the window's fonts resolve to the stand-ins.
+    // Before any widget exists, so that the window's fonts resolve to the stand-ins, and Qt's
+    // words come in the desktop's language.
     quillomat::registerFontSubstitutes();
+    const std::unique_ptr<QTranslator> qtWords = quillomat::installQtTranslation(QLocale::system());
 
     quillomat::Form1 window;
     // Message boxes and the task bar show the window's globe too.

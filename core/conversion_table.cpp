@@ -1,82 +1,10 @@
-// The 30 conversion rows. Factors are the calculator's own rounded values, stored as the nearest
-// doubles; factor_accuracy.cpp says how far each is from the exact one.
-#include "core/conversions.h"
+#include "core/conversion_table.h"
 
 namespace quillomat {
 
-namespace {
-
-using enum FieldId;
-using enum Operation;
-
-constexpr ConversionOutput times(FieldId field, double factor, std::string_view unit)
-{
-    return {field, Multiply, factor, unit};
-}
-
-constexpr ConversionOutput dividedBy(FieldId field, double factor, std::string_view unit)
-{
-    return {field, Divide, factor, unit};
-}
-
-// A temperature reading: (input - inputOffset) x factor + outputOffset.
-constexpr ConversionOutput reading(
-    FieldId field, double inputOffset, double factor, double outputOffset, std::string_view unit)
-{
-    return {field, Multiply, factor, unit, inputOffset, outputOffset};
-}
-
-constexpr ConversionRow row(std::string_view command, std::string_view group, FieldId input,
-    std::string_view inputUnit, std::initializer_list<ConversionOutput> outputs)
-{
-    ConversionRow result{command, group, input, inputUnit, {}, outputs.size()};
-    std::size_t slot = 0;
-    for (const ConversionOutput& output : outputs) {
-        result.outputSlots.at(slot++) = output;
-    }
-    return result;
-}
-
-// clang-format off
-constexpr std::array kTable = {
-    row("CmdSQKM",   "Area",         Text1,  "km2",   {times(Text2, 100, "hectare"), times(Text3, 247.1, "acre"), times(Text4, 0.386, "sq.mile")}),
-    row("CmdSQM",    "Area",         Text5,  "m2",    {times(Text6, 10.764, "ft2")}),
-    row("CmdSQFT",   "Area",         Text7,  "ft2",   {times(Text8, 0.093, "m2")}),
-    row("CmdLB",     "Mass",         Text9,  "lb",    {times(Text10, 0.454, "kg")}),
-    row("CmdKG",     "Mass",         Text11, "kg",    {times(Text12, 2.205, "lb (pound)")}),
-    row("CmdF",      "Temperature",  Text16, "F",     {reading(Text15, 32, 0.5556, 0, "C")}),
-    row("CmdC",      "Temperature",  Text14, "C",     {reading(Text13, 0, 1.8, 32, "F")}),
-    row("CmdKPA",    "Pressure",     Text17, "kPa",   {times(Text18, 0.145, "psi"), times(Text21, 0.0102, "kgf/cm2"), times(Text22, 0.0098, "atm")}),
-    row("CmdPSI",    "Pressure",     Text19, "psi",   {times(Text20, 6.895, "kPa"), times(Text23, 0.0703, "kgf/cm2"), times(Text24, 0.0689, "bar")}),
-    row("CmdDARCY",  "Permeability", Text25, "darcy", {times(Text26, 1000, "mD")}),
-    row("CmdSQCM",   "Permeability", Text27, "sq.cm", {times(Text28, 9.81E7, "darcy")}),
-    row("CmdPPG",    "Density",      Text29, "ppg",   {times(Text30, 0.119826, "g/cm3 (S.G.)")}),
-    row("CmdSG",     "Density",      Text31, "S.G",   {dividedBy(Text32, 0.119826, "ppg")}),
-    row("CmdM",      "Length",       Text34, "m",     {times(Text35, 39.4, "in"), times(Text33, 3.281, "ft"), times(Text36, 1.094, "yd")}),
-    row("CmdIN",     "Length",       Text37, "in",    {times(Text38, 25.4, "mm")}),
-    row("CmdFT",     "Length",       Text39, "ft",    {times(Text40, 304.8, "mm")}),
-    row("CmdBBL",    "Volume",       Text47, "bbl",   {times(Text46, 0.159, "cu.m"), times(Text48, 42, "gal")}),
-    row("CmdGAL",    "Volume",       Text44, "gal",   {times(Text43, 3.785, "L")}),
-    row("CmdCUIN",   "Volume",       Text42, "cu.in", {times(Text41, 16.3871, "cm3")}),
-    row("CmdCUFT",   "Volume",       Text49, "cu.ft", {times(Text45, 0.0283, "m3")}),
-    row("CmdCUM",    "Volume",       Text50, "cu.m",  {times(Text51, 1000, "L"), times(Text52, 35.315, "cu.ft"), times(Text53, 6.29, "bbl")}),
-    row("CmdMCF",    "Volume",       Text55, "mcf",   {times(Text54, 28.317, "m3")}),
-    row("CmdMMCF",   "Volume",       Text57, "mmcf",  {times(Text56, 28317, "m3")}),
-    row("CmdBCF",    "Volume",       Text59, "bcf",   {times(Text58, 28.3168, "million m3")}),
-    row("CmdTCF",    "Volume",       Text61, "tcf",   {times(Text60, 28.3168, "billion m3")}),
-    row("CmdBBLTON", "Oil and Gas Output", Text63, "bbl",   {times(Text62, 0.14, "ton (crude oil)")}),
-    row("CmdMCFD",   "Oil and Gas Output", Text64, "mcfd",  {times(Text65, 28.32, "m3/d")}),
-    row("CmdMMCFD",  "Oil and Gas Output", Text66, "mmcfd", {times(Text67, 0.02832, "million m3/d")}),
-    row("CmdBCFD",   "Oil and Gas Output", Text68, "bcfd",  {times(Text69, 0.02832, "billion m3/d")}),
-    row("CmdTCFD",   "Oil and Gas Output", Text70, "tcfd",  {times(Text71, 28.32, "billion m3/d")}),
-};
-// clang-format on
-
-} // namespace
-
 std::span<const ConversionRow> conversionTable()
 {
-    return kTable;
+    return kConversionTable;
 }
 
 } // namespace quillomat

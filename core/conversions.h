@@ -1,5 +1,5 @@
 // The 30 conversion rows and the two commands that act on the fields: the rows are in
-// conversion_table.cpp, the commands (and finding a row, converting one value) in field_commands.cpp.
+// conversion_table.h, the commands (and finding a row, converting one value) in field_commands.cpp.
 #pragma once
 
 #include <array>

@@ -302,18 +302,20 @@ struct PlainNumber {
     long long integerDigits = 0;
     long long firstNonZeroDigit = -1; // index among all mantissa digits, -1 when all are zero
     long long exponent = 0; // saturated, only used to classify an out-of-range value
+    // The exponent's letter and sign as a copy writes them: as typed where they are ASCII ("e",
+    // "E+08"), "E" and "-" or "+" for the locale's own.
+    std::string exponentMark;
 };
 
-// An optional sign, ASCII or the locale's own; true for a minus.
-bool takeSign(Scanner& scanner, const NumberConventions& conventions)
+enum class Sign { None, Plus, Minus };
+
+// An optional sign, ASCII or the locale's own.
+Sign takeSign(Scanner& scanner, const NumberConventions& conventions)
 {
     if (scanner.take(conventions.negativeSign) || scanner.take("-")) {
-        return true;
+        return Sign::Minus;
     }
-    if (!scanner.take(conventions.positiveSign)) {
-        scanner.take("+");
-    }
-    return false;
+    return scanner.take(conventions.positiveSign) || scanner.take("+") ? Sign::Plus : Sign::None;
 }
 
 // False where the digit is in another script than the digits before it.
@@ -379,7 +381,7 @@ std::optional<PlainNumber> parsePlainNumber(std::string_view text, const NumberC
     const std::string ownExponent
         = ownExponentSymbol(conventions, localeDigits, decimalSeparator, groupSeparator);
 
-    if (takeSign(scanner, conventions)) {
+    if (takeSign(scanner, conventions) == Sign::Minus) {
         number.negative = true;
         number.text += '-';
     }
@@ -395,7 +397,9 @@ std::optional<PlainNumber> parsePlainNumber(std::string_view text, const NumberC
             continue;
         }
         if (digitIndex > 0 && scanner.takeAny(groupSeparator)) {
-            if (!groups.separator() || !scanner.atDigit()) {
+            // Nobody writes a grouped number with a leading zero: "0.145" under de_DE is the display
+            // form of a point-decimal desktop, never 145.
+            if (number.firstNonZeroDigit != 0 || !groups.separator() || !scanner.atDigit()) {
                 return std::nullopt;
             }
             continue;
@@ -419,11 +423,22 @@ std::optional<PlainNumber> parsePlainNumber(std::string_view text, const NumberC
         return std::nullopt;
     }
 
-    if (scanner.takeInNumbersScript(ownExponent) || scanner.take("e") || scanner.take("E")) {
+    char exponentLetter = '\0';
+    if (scanner.take("e")) {
+        exponentLetter = 'e';
+    } else if (scanner.takeInNumbersScript(ownExponent) || scanner.take("E")) {
+        exponentLetter = 'E';
+    }
+    if (exponentLetter != '\0') {
         number.text += 'e';
-        const bool negativeExponent = takeSign(scanner, conventions);
+        number.exponentMark += exponentLetter;
+        const Sign exponentSign = takeSign(scanner, conventions);
+        const bool negativeExponent = exponentSign == Sign::Minus;
         if (negativeExponent) {
             number.text += '-';
+        }
+        if (exponentSign != Sign::None) {
+            number.exponentMark += negativeExponent ? '-' : '+';
         }
         if (!scanner.atDigit()) {
             return std::nullopt;
@@ -494,6 +509,43 @@ double readInputNumber(std::string_view text, const NumberConventions& conventio
 bool holdsOnlyBlanks(std::string_view text)
 {
     return trimBlanks(text).empty();
+}
+
+std::string_view withoutBlanksAround(std::string_view text)
+{
+    return trimBlanks(text);
+}
+
+NumberConventions displayConventions()
+{
+    return NumberConventions{".", "", U'0', 0, 0, "-", "+", "E"};
+}
+
+std::string copiedNumber(
+    std::string_view text, const NumberConventions& writtenIn, const NumberConventions& desktop)
+{
+    const std::optional<PlainNumber> number = parsePlainNumber(text, writtenIn);
+    if (!number) {
+        return std::string(text);
+    }
+    // The plain form is "-", digits, ".", digits, "e", "-", digits, each part but the digits optional.
+    const std::string_view plain = number->text;
+    const std::size_t exponent = std::min(plain.find('e'), plain.size());
+    std::string copy;
+    copy.reserve(plain.size() + desktop.decimalSeparator.size() + 1);
+    for (const char c : plain.substr(0, exponent)) {
+        if (c == '.') {
+            copy += desktop.decimalSeparator;
+        } else {
+            copy += c;
+        }
+    }
+    if (exponent < plain.size()) {
+        const std::string_view digits = plain.substr(exponent + 1);
+        copy += number->exponentMark;
+        copy += digits.starts_with('-') ? digits.substr(1) : digits;
+    }
+    return copy;
 }
 
 } // namespace quillomat

@@ -1,5 +1,6 @@
-// Reading input text as a number, applying a factor, and writing the display form: reading is in
-// number_reading.cpp, writing in display_format.cpp, the factor and the errors in number_text.cpp.
+// Reading input text as a number, applying a factor, and writing the display form: reading (and the
+// copy, which rewrites what reading finds) is in number_reading.cpp, writing in display_format.cpp,
+// the factor and the errors in number_text.cpp.
 #pragma once
 
 #include <optional>
@@ -57,7 +58,8 @@ private:
 // Digits are ASCII or the locale's own, one or the other in a number; the sign is ASCII or the
 // locale's own. Beside each separator its keyboard look-alike is read ("." for U+066B, "," for
 // U+066C, "'" for U+2019, a space and the other no-break space for U+00A0 or U+202F), unless the
-// look-alike spells the other separator. Groups follow the conventions' sizes. The exponent is
+// look-alike spells the other separator. Groups follow the conventions' sizes; a first group that
+// starts with 0 is no group ("0.145" is no number under de_DE, where "." groups). The exponent is
 // "e", "E" or the locale's own symbol, unless that symbol could be taken for a digit, a sign, a
 // blank or a separator; its digits, if it has any ("×۱۰^" in fa_IR), are written in the script of
 // the number's digits. The exponent's sign is ASCII or the locale's own, as for the number.
@@ -76,6 +78,25 @@ NumberReading readNumber(std::string_view text, const NumberConventions& convent
 // tab, CR, LF, U+00A0, U+202F), or nothing at all: what a person calls an empty field. Any other
 // character, U+2028 or U+3000 among them, is something typed.
 bool holdsOnlyBlanks(std::string_view text);
+
+// text without the blanks that readInputNumber takes around a number, at its two ends; what lies
+// between stays as it is. A paste enters a field so: the number without the cell around it.
+std::string_view withoutBlanksAround(std::string_view text);
+
+// The conventions the display form is written in: "." as the point, no grouping, ASCII digits, "-",
+// "E" for the exponent.
+NumberConventions displayConventions();
+
+// What a copy carries out of the program for a text written under writtenIn (an input's text under
+// the user's conventions, a result's under displayConventions()): where the text reads as a number,
+// that number in desktop's conventions as a spreadsheet there reads it: desktop's decimal separator,
+// no grouping, ASCII digits, "-" for a minus, no "+" before it and no blanks around; the exponent's
+// letter and sign as the text writes them in ASCII ("E+08" as a result shows it, "1e5" as typed),
+// "E" for the locale's own symbol. Its digits are the text's own, none rounded or added: "0,145"
+// for " 0.145" under de_DE, ",5" for ".5". Any other text, a part of a number that reads as none ("1.5E")
+// included, is copied as it is.
+std::string copiedNumber(
+    std::string_view text, const NumberConventions& writtenIn, const NumberConventions& desktop);
 
 enum class Operation { Multiply, Divide };
 

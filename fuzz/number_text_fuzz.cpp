@@ -16,6 +16,9 @@
 //  - with separators from the list and an exponent symbol that no separator or sign can be taken
 //    for: the symbol reads as "e" does, both ways (the symbol in a text that reads turned into "e",
 //    and, under ASCII digits, the first "e" or "E" of any text turned into the symbol);
+//  - with a desktop's decimal sign and a listed group separator: what a copy carries of a text that reads,
+//  and of the display
+//    text of its value, reads back under the same conventions as the same value;
 //  - the shortened form of the input text and of the display text, at a few widths, is either the
 //    text itself or no wider than the field, and a shortened display text reads back; unmarked,
 //    as the same value as the display text.
@@ -379,6 +382,31 @@ void checkAgainstStrtod(std::string_view text, const Reading& ours)
 
 } // namespace
 
+// A copy reads back on the desktop it was made on: of the text as typed, and of its display text.
+void checkCopy(std::string_view text, const NumberConventions& conventions, const Reading& reading)
+{
+    // A desktop's decimal sign is one of these, and never its group separator too.
+    constexpr std::array<std::string_view, 3> decimalSigns = {".", ",", "\u066B"};
+    if (!reading.ok
+        || std::find(decimalSigns.begin(), decimalSigns.end(), conventions.decimalSeparator)
+            == decimalSigns.end()
+        || !isListedSeparator(conventions.groupSeparator)
+        || conventions.groupSeparator == conventions.decimalSeparator) {
+        return;
+    }
+    const std::string copy = quillomat::copiedNumber(text, conventions, conventions);
+    if (!sameReading(readChecked(copy, conventions), reading)) {
+        fail("the copy reads otherwise than the text", text, copy);
+    }
+    const std::string display = quillomat::formatDisplayNumber(reading.value);
+    const std::string displayCopy
+        = quillomat::copiedNumber(display, quillomat::displayConventions(), conventions);
+    if (readChecked(displayCopy, conventions).value
+        != readChecked(display, quillomat::displayConventions()).value) {
+        fail("the copy of the display text reads otherwise than the display text", display, displayCopy);
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
@@ -396,6 +424,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkLocaleDigits(text, conventions, reading);
     checkExponentSymbol(text, conventions, reading);
+    checkCopy(text, conventions, reading);
 
     if (isStrtodComparable(text)) {
         const NumberConventions plain{".", ""};

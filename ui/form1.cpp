@@ -16,6 +16,7 @@
 #include "ui/layout/focus_ring_style.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/light_palette.h"
+#include "ui/layout/menu_bar_mark_style.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/menu_bar_keys.h"
 #include "ui/qt_text.h"
@@ -74,7 +75,11 @@ Form1::Form1(FormServices services, QWidget* parent)
     // Before the first field exists: screen readers read our fields through our own interface.
     installAccessibleInterfaces();
     loadPictures();
-    setWindowTitle(QStringLiteral("Quillomat V" QUILLOMAT_RELEASE_TEXT));
+    setWindowTitle(QStringLiteral(QUILLOMAT_PRODUCT_NAME " V" QUILLOMAT_RELEASE_TEXT));
+    // Qt's Arabic, Hebrew and Persian translations turn the application right to left; the rows are
+    // equations, read left to right there too, so the window, its menu bar and all it holds stay
+    // left to right whatever the language.
+    setLayoutDirection(Qt::LeftToRight);
     // The window's icon at both its sizes; the window manager picks the one it shows.
     QIcon icon;
     for (const char* file : {":/assets/quillomat-icon-48.png", ":/assets/quillomat-icon-96.png"}) {
@@ -102,8 +107,10 @@ Form1::Form1(FormServices services, QWidget* parent)
     }
     buildMenuBar(*menuBar());
     describeForAssistiveTools(*central);
-    // The keyboard reaches everything: F10 into the menu bar, the focus always in sight and ringed.
+    // The keyboard reaches everything: F10 into the menu bar with its current item marked, the focus
+    // always in sight and ringed.
     enterMenuBarWithF10(*this);
+    markKeyboardItem(*menuBar());
     keepFocusInSight(*this, toPixels(layout::groups().front().rect).left());
     showFocusRings(*this);
 
@@ -114,7 +121,7 @@ Form1::Form1(FormServices services, QWidget* parent)
 
     // The buttons, menu items and share picture act on click only; nothing else is connected.
     auto* converted = new ConvertedInputs(m_fields, m_services.conventions, this);
-    auto* announcer = new ResultAnnouncer(this);
+    auto* announcer = new ResultAnnouncer(this, m_services.raiseNotification);
     bindCommands(*this, *this, *converted, *announcer, m_services);
 }
 

@@ -1,4 +1,5 @@
-// The real services: the desktop's URL handler, a modal message box and the system locale.
+// The real services: the desktop's URL handler, a modal message box, UI Automation and the system
+// locale.
 #include "ui/form_services.h"
 
 #include <QDesktopServices>
@@ -17,6 +18,7 @@ FormServices FormServices::system()
     services.showMessage = [](QWidget* parent, const QString& title, const QString& text) {
         makeMessageBox(parent, title, text)->exec();
     };
+    services.raiseNotification = raiseUiaNotification;
     services.conventions = numberConventions(locale);
     services.numberExample = quillomat::numberExample(locale);
     return services;

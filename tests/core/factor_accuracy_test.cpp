@@ -1,8 +1,7 @@
 // The formulas and accuracy notes the window shows beside each output.
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -13,16 +12,6 @@ namespace quillomat {
 namespace {
 
 using enum FieldId;
-
-double parse(std::string_view text)
-{
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-    }
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 const ConversionOutput& outputOf(const ConversionRow& row, FieldId field)
 {
@@ -62,41 +51,112 @@ TEST(FactorAccuracy, ExactFactorsGetTheFormulaAlone)
         std::string(expected::kCuMFormula) + "\n" + expected::kCuMAccuracy);
 }
 
-// The stated deviation must be what factor / exact - 1 gives, to the digits it states: a typo in
-// either column of the table shows here.
-TEST(FactorAccuracy, StatedDeviationsAgreeWithTheFactors)
+// Every accuracy line the window showed while the table held its exact values and deviations as
+// typed text, against the line computed now from the factor and the exact value. One line changed.
+struct ShownAccuracy {
+    FieldId output;
+    const char* exact; // as the line showed it
+    const char* deviation; // as the line showed it; empty for the crude-oil note
+    const char* computed = nullptr; // the computed deviation, where it differs from the one shown
+};
+
+// clang-format off
+const ShownAccuracy kShownAccuracy[] = {
+    {Text3,  "247.105381467",    "-0.002 %"},
+    {Text4,  "0.386102158542",   "-0.026 %"},
+    {Text6,  "10.7639104167",    "+0.001 %"},
+    {Text8,  "0.09290304",       "+0.104 %"},
+    {Text10, "0.45359237",       "+0.090 %"},
+    {Text12, "2.20462262185",    "+0.017 %"},
+    {Text15, "5/9",              "+0.008 %"},
+    {Text18, "0.14503773773",    "-0.026 %"},
+    {Text21, "0.0101971621298",  "+0.028 %"},
+    // 0.0098 x 101.325 is 0.992985: the deviation is -0.7015 % to the digit, which rounds to
+    // -0.702 %; the typed text had dropped the last digit instead of rounding it.
+    {Text22, "0.00986923266716", "-0.701 %", "-0.702 %"},
+    {Text20, "6.89475729317",    "+0.004 %"},
+    {Text23, "0.0703069579639",  "-0.010 %"},
+    {Text24, "0.0689475729317",  "-0.069 %"},
+    {Text28, "1.01324996583E8",  "-3.183 %"},
+    {Text30, "0.119826427317",   "-0.0004 %"},
+    {Text32, "x 8.34540445202",  "+0.0004 %"},
+    {Text35, "39.3700787402",    "+0.076 %"},
+    {Text33, "3.28083989501",    "+0.005 %"},
+    {Text36, "1.09361329834",    "+0.035 %"},
+    {Text46, "0.158987294928",   "+0.008 %"},
+    {Text43, "3.785411784",      "-0.011 %"},
+    {Text41, "16.387064",        "+0.0002 %"},
+    {Text45, "0.028316846592",   "-0.059 %"},
+    {Text52, "35.3146667215",    "+0.001 %"},
+    {Text53, "6.28981077043",    "+0.003 %"},
+    {Text54, "28.316846592",     "+0.0005 %"},
+    {Text56, "28316.846592",     "+0.0005 %"},
+    {Text58, "28.316846592",     "-0.0002 %"},
+    {Text60, "28.316846592",     "-0.0002 %"},
+    {Text62, "depends on density: 0.14 t/bbl is 7.14 bbl/t, about 0.88 t/m3 (29 API); "
+             "7.33 bbl/t (33 API) is a common rule", ""},
+    {Text65, "28.316846592",     "+0.011 %"},
+    {Text67, "0.028316846592",   "+0.011 %"},
+    {Text69, "0.028316846592",   "+0.011 %"},
+    {Text71, "28.316846592",     "+0.011 %"},
+};
+// clang-format on
+
+const ShownAccuracy* shownAccuracy(FieldId output)
+{
+    for (const ShownAccuracy& shown : kShownAccuracy) {
+        if (shown.output == output) {
+            return &shown;
+        }
+    }
+    return nullptr;
+}
+
+TEST(FactorAccuracy, ComputedLinesKeepWhatTheWindowShowed)
 {
     std::set<FieldId> seen;
     for (const ConversionRow& row : conversionTable()) {
         for (const ConversionOutput& output : row.outputs()) {
-            const auto accuracy = factorAccuracyFor(output.field);
-            if (!accuracy) {
+            const std::string formula = outputFormula(row, output);
+            const ShownAccuracy* shown = shownAccuracy(output.field);
+            if (shown == nullptr) {
+                EXPECT_EQ(outputDescription(row, output), formula) << "an exact factor";
                 continue;
             }
             seen.insert(output.field);
-            if (accuracy->deviation.empty()) {
-                continue; // a note, not a number: the crude-oil factor depends on density
+            const std::string deviation = shown->computed != nullptr ? shown->computed : shown->deviation;
+            std::string expected = formula;
+            expected += deviation.empty() ? "\nThe exact factor " : "\nExact factor ";
+            expected += shown->exact;
+            if (!deviation.empty()) {
+                expected += " (deviation " + deviation + ")";
             }
-            std::string exactText(accuracy->exact);
-            double factor = output.factor;
-            double exact = 0;
-            if (exactText == "5/9") {
-                exact = 5.0 / 9.0;
-            } else if (exactText.starts_with("x ")) {
-                exact = parse(exactText.substr(2)); // the exact multiplier of a dividing row
-                factor = 1.0 / output.factor;
-            } else {
-                exact = parse(exactText);
-            }
-            const std::string stated(accuracy->deviation.substr(0, accuracy->deviation.find(' ')));
-            const std::size_t point = stated.find('.');
-            const int decimals = static_cast<int>(stated.size() - point - 1);
-            const double computed = (factor / exact - 1) * 100;
-            EXPECT_NEAR(computed, parse(stated), 0.5 * std::pow(10.0, -decimals) + 1e-9)
-                << fieldName(output.field) << " of " << row.command;
+            EXPECT_EQ(outputDescription(row, output), expected) << fieldName(output.field);
         }
     }
-    EXPECT_EQ(seen.size(), factorAccuracyTable().size()) << "every note belongs to an output";
+    EXPECT_EQ(seen.size(), std::size(kShownAccuracy)) << "every line belongs to an output";
+    EXPECT_EQ(factorAccuracyTable().size(), std::size(kShownAccuracy));
+}
+
+// Three decimals, or the first significant digit where three decimals would be off by half the
+// deviation or more.
+TEST(FactorAccuracy, DeviationsFollowOneRoundingRule)
+{
+    struct DeviationCase {
+        double percent;
+        std::string text;
+    };
+    for (const DeviationCase& c : std::initializer_list<DeviationCase>{
+             {0.089867, "+0.090 %"},
+             {-3.182824, "-3.183 %"},
+             {0.000832, "+0.001 %"}, // 0.001 is off by a fifth
+             {0.000542, "+0.0005 %"}, // 0.001 would be off by 85 %
+             {-0.000165, "-0.0002 %"}, // 0.000 would say nothing
+             {0.0000097, "+0.00001 %"}, // the first digit rounds up to a place of its own
+             {12.5, "+12.500 %"},
+         }) {
+        EXPECT_EQ(deviationText(c.percent), c.text) << c.percent;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Reading input text under the conventions of the user's locale.
+// Reading input text under the conventions of the user's locale, and what a copy carries back out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Accepted, ReadsNumber, testing::Values(
     ReadCase{"de_grouped_decimal",    kDeDe, "1.234,5", 1234.5},
     ReadCase{"de_decimal_comma",      kDeDe, "1,5", 1.5},
     ReadCase{"de_millions",           kDeDe, "-1.000.000", -1e6},
+    ReadCase{"de_point_groups",       kDeDe, "1.234", 1234.0},
+    ReadCase{"de_zeros_inside_group", kDeDe, "10.000", 10000.0},
     ReadCase{"fr_narrow_nbsp",        kFrFr, "1\u202F000,5", 1000.5},
     ReadCase{"fr_ordinary_space",     kFrFr, "1 000,5", 1000.5},
     ReadCase{"fr_mixed_spaces",       kFrFr, "12 345\u202F678", 12345678.0},
@@ -203,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(Rejected, RejectsText, testing::Values(
     RejectCase{"en_group_in_fraction",    kEnUs, "1.000,5", kMismatch},
     RejectCase{"de_point_as_decimal",     kDeDe, "1.5", kMismatch},
     RejectCase{"de_two_commas",           kDeDe, "1,5,5", kMismatch},
+    RejectCase{"de_point_display_form",   kDeDe, "0.145", kMismatch},
+    RejectCase{"de_zeros_first_group",    kDeDe, "00.145", kMismatch},
+    RejectCase{"de_signed_zero_group",    kDeDe, "-0.145", kMismatch},
+    RejectCase{"en_zero_first_group",     kEnUs, "0,145", kMismatch},
     RejectCase{"fr_point",                kFrFr, "1.5", kMismatch},
     RejectCase{"fr_apostrophe",           kFrFr, "1'234,5", kMismatch},
     RejectCase{"en_apostrophe",           kEnUs, "1'234.5", kMismatch},
@@ -308,6 +314,107 @@ TEST(ApplyFactor, MultipliesDividesAndReportsOverflow)
         EXPECT_EQ(e.field(), FieldId::Text32) << "the output it was computing for";
     }
 }
+
+// What a copy carries out of the program, and the blanks a paste leaves at the door.
+
+struct CopyCase {
+    std::string name;
+    std::string text;
+    NumberConventions writtenIn;
+    NumberConventions desktop;
+    std::string expected;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os)
+{
+    *os << c.name << " \"" << c.text << "\"";
+}
+
+class CopiesNumber : public testing::TestWithParam<CopyCase> { };
+
+TEST_P(CopiesNumber, InTheDesktopsConventions)
+{
+    const CopyCase& c = GetParam();
+    EXPECT_EQ(copiedNumber(c.text, c.writtenIn, c.desktop), c.expected);
+}
+
+const NumberConventions kDisplay = displayConventions();
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Copies, CopiesNumber, testing::Values(
+    CopyCase{"result_en",               " 0.145", kDisplay, kEnUs, "0.145"},
+    CopyCase{"result_de",               " 0.145", kDisplay, kDeDe, "0,145"},
+    CopyCase{"result_fr",               " 0.145", kDisplay, kFrFr, "0,145"},
+    CopyCase{"result_ch",               " 0.145", kDisplay, kDeCh, "0.145"},
+    CopyCase{"result_ar",               " 0.145", kDisplay, kArSaExponent, "0\u066B145"},
+    CopyCase{"negative_ar_ascii_minus", "-4.41", kDisplay, kArSaExponent, "-4\u066B41"},
+    CopyCase{"large_never_grouped",     " 1234567.8", kDisplay, kDeDe, "1234567,8"},
+    CopyCase{"fifteen_digits",          " 123456789012345", kDisplay, kDeDe, "123456789012345"},
+    CopyCase{"exponent_as_displayed",   " 1.7283950461E+15", kDisplay, kDeDe, "1,7283950461E+15"},
+    CopyCase{"small_exponent",          "-3.48336E-07", kDisplay, kFrFr, "-3,48336E-07"},
+    CopyCase{"whole_number",            " 420", kDisplay, kDeDe, "420"},
+    CopyCase{"part_of_result",          "0.14", kDisplay, kDeDe, "0,14"},
+    CopyCase{"part_from_the_point",     ".145", kDisplay, kDeDe, ",145"},
+    CopyCase{"part_ending_in_point",    " 12.", kDisplay, kDeDe, "12,"},
+    CopyCase{"part_no_number",          "5E+", kDisplay, kDeDe, "5E+"},
+    CopyCase{"text_in_a_result",        "abc", kDisplay, kDeDe, "abc"},
+    CopyCase{"input_grouped_de",        "1.234,5", kDeDe, kDeDe, "1234,5"},
+    CopyCase{"input_nbsp_groups_fr",    " -1\u202F000,5\t", kFrFr, kFrFr, "-1000,5"},
+    CopyCase{"input_lakh",              "1,00,000.25", kEnIn, kEnIn, "100000.25"},
+    CopyCase{"input_own_digits_ar",     "\u061C-\u0661\u066C\u0662\u0663\u0664\u066B\u0665", kArSaExponent, kArSaExponent,
+                                        "-1234\u066B5"},
+    CopyCase{"input_own_exponent_ar",   "\u0661\u0627\u0633\u0663", kArSaExponent, kArSaExponent, "1E3"},
+    CopyCase{"input_typed_exponent",    "2.5e-3", kEnUs, kEnUs, "2.5e-3"},
+    CopyCase{"input_exponent_no_sign",  "1E20", kDeDe, kDeDe, "1E20"},
+    CopyCase{"input_exponent_plus",     "1,5e+3", kDeDe, kDeDe, "1,5e+3"},
+    CopyCase{"input_own_exponent_sign", "١اس؜-٣", kArSaExponent, kArSaExponent, "1E-3"},
+    CopyCase{"input_plus_sign_dropped", "+7", kEnUs, kEnUs, "7"},
+    CopyCase{"input_no_number",         "1.5", kDeDe, kDeDe, "1.5"},
+    CopyCase{"input_blanks_inside",     "1 000", kEnUs, kEnUs, "1 000"}),
+    [](const testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
+// clang-format on
+
+// Every display form, copied on each desktop, reads there as the number the display shows.
+TEST(CopiedNumber, ReadsBackOnTheDesktopItWasCopiedOn)
+{
+    const double values[]
+        = {0.145, -0.145, 1.59, 1234567.8, 123456789012345.0, -123456789012345.0, 1e15, 1.7283950461e15,
+            3.48336e-7, -1e-5, 0.0001, 0.0, 1.79769313486231e308, 2.2250738585072e-308, 8.3454342129421};
+    for (const NumberConventions& desktop : {kEnUs, kDeDe, kFrFr, kDeCh, kEnIn, kArSaExponent}) {
+        for (const double value : values) {
+            const std::string display = formatDisplayNumber(value);
+            const std::string copy = copiedNumber(display, displayConventions(), desktop);
+            EXPECT_EQ(readInputNumber(copy, desktop), readInputNumber(display, displayConventions()))
+                << display << " copied as " << copy << " under " << desktop.decimalSeparator;
+        }
+    }
+}
+
+struct TrimCase {
+    std::string name;
+    std::string text;
+    std::string expected;
+};
+
+class DropsBlanksAround : public testing::TestWithParam<TrimCase> { };
+
+TEST_P(DropsBlanksAround, KeepingThoseBetween)
+{
+    EXPECT_EQ(withoutBlanksAround(GetParam().text), GetParam().expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pastes, DropsBlanksAround, testing::Values(
+    TrimCase{"space",             " 1,234.5 ", "1,234.5"},
+    TrimCase{"tab_after_cell",    "1,234.5\t", "1,234.5"},
+    TrimCase{"cr_lf_after_cell",  "7\r\n", "7"},
+    TrimCase{"line_feed_before",  "\n7", "7"},
+    TrimCase{"no_break_spaces",   "\u00A0\u202F7\u202F\u00A0", "7"},
+    TrimCase{"blanks_inside_kept", "\t1 000\t2\r\n", "1 000\t2"},
+    TrimCase{"other_space_kept",  "\u30007\u2028", "\u30007\u2028"},
+    TrimCase{"only_blanks",       " \t\r\n", ""}),
+    [](const testing::TestParamInfo<TrimCase>& info) { return info.param.name; });
+// clang-format on
 
 } // namespace
 } // namespace quillomat

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Listens to the real quillomat program through the screen reader Orca, driven by the keyboard
 alone: from the first field, Tab to the Volume bbl input with every stop's name spoken on the way,
-type 10, Tab to its Convert and press Space, which speaks the row's results while the focus stays
-on the button, then Tab to each result, which is read whole (1.59, not 1.5; 420, not 42).
+type 10, Tab to its Convert and press Space, which speaks what was converted, then the row's
+results ("10 bbl" before "1.59"), while the focus stays on the button; Tab to each result, which is
+read whole (1.59, not 1.5; 420, not 42); then Tab on to Reset, whose Space says "All fields
+cleared" within two seconds, the focus staying on Reset.
 
 Everything runs in places of its own: an Xvfb, a D-Bus session bus (which starts the AT-SPI bus
 when the program asks for it), Orca with its own home, settings and runtime folders, and no speech
@@ -53,7 +55,11 @@ BBL_ROW = ("Volume", "bbl", ["cu.m", "gal"])
 TYPED = "10"
 # What Convert writes for 10 bbl, without the sign's blank, and what Orca is to say for it.
 RESULTS = [EXPECTED["kBbl10CuM"].strip(), EXPECTED["kBbl10Gal"].strip()]
-ANNOUNCEMENT = f"Volume: {RESULTS[0]} cu.m, {RESULTS[1]} gal"
+ANNOUNCEMENT = f"Volume, {TYPED} bbl: {RESULTS[0]} cu.m, {RESULTS[1]} gal"
+RESET_NAME = "Reset"
+RESET_ANNOUNCEMENT = "All fields cleared"
+RESET_SECONDS = 2  # for Orca to say that the fields are cleared, after Space on Reset
+MAX_TABS_TO_RESET = 60  # the stops of the rows after the bbl row, and a margin
 
 # For Orca to speak after a key on a busy 2-core machine; beyond D-Bus's 25 s timeout, after which
 # Orca goes on when a call of its found no answer.
@@ -66,6 +72,8 @@ POLL_SECONDS = 0.05
 DEADLINE = time.monotonic() + TOTAL_SECONDS
 
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
+# How Orca presents a focus stop: its name, then its role.
+ANY_STOP = re.compile(r"(^|\. ).+ (text|push button)\b")
 # How Orca presents a focused field's selected text: " 1.59 selected."
 SELECTED_TEXT = re.compile(r"\s*(\S+) selected\.?")
 
@@ -240,10 +248,10 @@ def start_orca(env, scratch, speech_path, log):
     return orca, speech
 
 
-def press(desktop, speech, key, what, pattern, transcript):
+def press(desktop, speech, key, what, pattern, transcript, seconds=SPEECH_SECONDS):
     speech.set_mark()
     desktop.xdotool("key", key)
-    said = speech.wait_for(what, pattern)
+    said = speech.wait_for(what, pattern, seconds)
     transcript.append((key, said))
     return said
 
@@ -270,6 +278,10 @@ def listen(desktop, speech, transcript):
     if any(names_pattern(output_names(BBL_ROW, unit)).search(utterance) for utterance in said
            for unit in BBL_ROW[2]):
         failures.append(f"the focus moved from the Convert button on Space: Orca said {said}")
+    # What was converted is heard before the results.
+    heard = " ".join(said)
+    if not 0 <= heard.find(f"{TYPED} bbl") < heard.find(RESULTS[0]):
+        failures.append(f'"{TYPED} bbl" was not said before "{RESULTS[0]}": Orca said {said}')
 
     for unit, number in zip(BBL_ROW[2], RESULTS):
         said = press(desktop, speech, "Tab", f"the {unit} field", names_pattern(output_names(BBL_ROW, unit)),
@@ -283,7 +295,32 @@ def listen(desktop, speech, transcript):
         read = [match.group(1) for utterance in said if (match := SELECTED_TEXT.fullmatch(utterance))]
         if not read or any(text != number for text in read):
             failures.append(f"the focused {unit} result was not read whole as {number}: Orca said {said}")
+
+    failures += reset(desktop, speech, transcript)
     return failures
+
+
+def reset(desktop, speech, transcript):
+    """Tab on to Reset, each stop presented before the next Tab, and press Space. Returns the failures."""
+    reset_stop = names_pattern([RESET_NAME])
+    for _ in range(MAX_TABS_TO_RESET):
+        said = press(desktop, speech, "Tab", "the next focus stop", ANY_STOP, transcript)
+        if any(reset_stop.search(utterance) for utterance in said):
+            break
+    else:
+        return [f"Reset was not reached in {MAX_TABS_TO_RESET} Tabs: Orca said last {said}"]
+    speech.wait_until_quiet()
+    pressed = time.monotonic()
+    press(desktop, speech, "space", f'"{RESET_ANNOUNCEMENT}" within {RESET_SECONDS} s of Space on Reset',
+          re.compile(re.escape(RESET_ANNOUNCEMENT)), transcript, seconds=RESET_SECONDS)
+    heard_after = time.monotonic() - pressed
+    # Anything Orca says after it that presents a focus stop would mean the focus moved.
+    speech.wait_until_quiet()
+    said = speech.since_mark()
+    transcript[-1] = (f"space (heard within {heard_after:.2f} s)", said)
+    if any(ANY_STOP.search(utterance) for utterance in said):
+        return [f"the focus moved from Reset on Space: Orca said {said}"]
+    return []
 
 
 def run(command, out_dir, scratch, x_env):

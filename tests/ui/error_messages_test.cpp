@@ -1,11 +1,13 @@
 // The message box texts for a failed conversion: number, description, and which field held what;
-// how a quote shows what was typed; the address of a link that cannot be opened.
+// how a quote shows what was typed, in the box as in an earlier result's tooltip; the address of a
+// link that cannot be opened.
 #include <optional>
 
 #include <QTest>
 
 #include "core/conversions.h"
 #include "tests/expected_texts.h"
+#include "ui/commands/earlier_result_note.h"
 #include "ui/commands/error_messages.h"
 #include "ui/text/visible_text.h"
 
@@ -334,6 +336,45 @@ private slots:
         QCOMPARE(text,
             "Error 13: type mismatch. \"" + isolated(QString::fromStdString(typed))
                 + "\" in the km2 field is not a number.");
+    }
+
+    // What a user typed is quoted alike in the error box and in an earlier result's tooltip: the
+    // tooltip shows the box's quote, or, where that quote is the text itself in quote marks and the
+    // text one word, the text alone.
+    void errorBoxAndEarlierResultQuoteAlike_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("arabicLocale");
+        QTest::addColumn<QString>("quote");
+        QTest::addColumn<bool>("noteQuotes");
+
+        const QString alm(QChar(0x061C));
+        // clang-format off
+        // Under ar_SA U+061C then "-" is the desktop's own minus, shown as typed.
+        QTest::newRow("ar_SA minus under ar_SA") << alm + "-5x" << true << "\"" + isolated(alm + "-5x") + "\"" << true;
+        QTest::newRow("ar_SA minus under en_US") << alm + "-5x" << false << "\"<U+061C>-5x\"" << true;
+        QTest::newRow("U+200B inside") << "1\u200B2" << false << "\"1<U+200B>2\"" << true;
+        QTest::newRow("blank inside") << "1 2" << false << "\"1 2\"" << true;
+        QTest::newRow("one word") << "abc" << false << "\"abc\"" << false;
+        // clang-format on
+    }
+
+    void errorBoxAndEarlierResultQuoteAlike()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, arabicLocale);
+        QFETCH(QString, quote);
+        QFETCH(bool, noteQuotes);
+        const NumberConventions conventions = arabicLocale ? arSa() : kEnUs;
+        const ConversionRow& row = rowForCommand("CmdBBL");
+        const QByteArray utf8 = typed.toUtf8();
+        const QString box = quillomat::conversionErrorText(
+            ConversionError(13), {row, std::string_view(utf8.constData(), utf8.size())}, conventions);
+        QVERIFY2(
+            box.startsWith("Error 13: type mismatch. " + quote + " in the Volume bbl field is not a number."),
+            qPrintable(box));
+        QCOMPARE(earlierResultNote(row, {10, QStringLiteral("10")}, typed, conventions),
+            "From 10 bbl. The input now reads " + (noteQuotes ? quote : typed) + ", which is not a number.");
     }
 
     // The address stands alone on the last line: selected and copied, it is the address and nothing

@@ -301,35 +301,52 @@ private slots:
     void pastesAreKeptWholeAndReadAsTyped_data()
     {
         QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("held"); // what the field holds after the paste
         QTest::addColumn<QString>("hectare"); // empty where the conversion fails
         QTest::addColumn<QString>("message"); // empty where it succeeds
         const QString notANumber
             = QStringLiteral("Error 13: type mismatch. \"%1\" in the km2 field is not a number.");
+        const QString longNumber = QString(39998, '0') + "12";
+        const QString longExponent = "5e-" + QString(39996, '0') + "1";
+        const QString manyZeros = QString(32760, '0') + "123456789";
         // clang-format off
-        QTest::newRow("40,000-character number") << QString(39998, '0') + "12" << " 1200" << "";
-        QTest::newRow("40,000-character exponent") << "5e-" + QString(39996, '0') + "1" << " 50" << "";
-        QTest::newRow("digits after 32,760 zeros") << QString(32760, '0') + "123456789" << " 12345678900" << "";
-        QTest::newRow("spreadsheet cell, CR LF") << "12\r\n" << " 1200" << "";
-        QTest::newRow("line feed") << "12\n" << " 1200" << "";
-        QTest::newRow("tabs") << "\t12\t" << " 1200" << "";
-        QTest::newRow("control character inside") << "1\a2" << "" << notANumber.arg(QStringLiteral("1<U+0007>2"))
+        QTest::newRow("40,000-character number") << longNumber << longNumber << " 1200" << "";
+        QTest::newRow("40,000-character exponent") << longExponent << longExponent << " 50" << "";
+        QTest::newRow("digits after 32,760 zeros") << manyZeros << manyZeros << " 12345678900" << "";
+        // A cell copied from a spreadsheet enters as the number, without the blanks around it.
+        QTest::newRow("spreadsheet cell, CR LF") << "12\r\n" << "12" << " 1200" << "";
+        QTest::newRow("line feed") << "12\n" << "12" << " 1200" << "";
+        QTest::newRow("tabs") << "\t12\t" << "12" << " 1200" << "";
+        QTest::newRow("grouped cell, tab") << "1,234.5\t" << "1,234.5" << " 123450" << "";
+        QTest::newRow("space before") << " 12" << "12" << " 1200" << "";
+        QTest::newRow("CR before") << "\r12" << "12" << " 1200" << "";
+        QTest::newRow("LF before") << "\n12" << "12" << " 1200" << "";
+        QTest::newRow("no-break space before") << "\u00A012" << "12" << " 1200" << "";
+        QTest::newRow("no-break space after") << "12\u00A0" << "12" << " 1200" << "";
+        QTest::newRow("narrow no-break space before") << "\u202F12" << "12" << " 1200" << "";
+        QTest::newRow("narrow no-break space after") << "12\u202F" << "12" << " 1200" << "";
+        QTest::newRow("space after") << "12 " << "12" << " 1200" << "";
+        QTest::newRow("every blank at both ends") << " \t\r\n\u00A0\u202F12 \t\r\n\u00A0\u202F" << "12" << " 1200" << "";
+        QTest::newRow("control character inside") << "1\a2" << "1\a2" << "" << notANumber.arg(QStringLiteral("1<U+0007>2"))
             + " (<U+0007> is a control character.)";
-        QTest::newRow("line break inside") << "1\r\n2" << "" << notANumber.arg(QStringLiteral("1<CR><LF>2"))
+        QTest::newRow("line break inside") << "1\r\n2" << "1\r\n2" << "" << notANumber.arg(QStringLiteral("1<CR><LF>2"))
             + " (<CR> is a carriage return and <LF> a line feed.)";
+        QTest::newRow("blanks inside and around") << "\t1 000\r\n" << "1 000" << "" << notANumber.arg(QStringLiteral("1 000"));
         // clang-format on
     }
 
     void pastesAreKeptWholeAndReadAsTyped()
     {
         QFETCH(QString, pasted);
+        QFETCH(QString, held);
         QFETCH(QString, hectare);
         QFETCH(QString, message);
         auto* input = widget<QLineEdit>(nameOf(FieldId::Text1));
         QApplication::clipboard()->setText(pasted);
         input->setFocus(Qt::MouseFocusReason);
         QTest::keySequence(input, QKeySequence::Paste);
-        QCOMPARE(input->text().size(), pasted.size());
-        QCOMPARE(input->text(), pasted);
+        QCOMPARE(input->text().size(), held.size());
+        QCOMPARE(input->text(), held);
 
         auto* button = widget<QPushButton>(QStringLiteral("CmdSQKM"));
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());

@@ -308,6 +308,43 @@ private slots:
         QCOMPARE(snapshot(*m_form), before);
     }
 
+    // Once an error's box is closed, the row's input has the focus, its whole text selected with its
+    // start in sight, so that typing replaces it; for an overflow too, whose message names the
+    // result's field first, since the input is what must change. While the box shows, the focus is
+    // still on the Convert clicked.
+    void anErrorLeavesItsInputSelected_data() { failedConversionShowsOneMessageAndWritesNothing_data(); }
+
+    void anErrorLeavesItsInputSelected()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, input);
+        QFETCH(QString, text);
+        FormServices services = m_recorder.services();
+        QWidget* focusedUnderTheBox = nullptr;
+        services.showMessage = [&, show = services.showMessage](
+                                   QWidget* parent, const QString& title, const QString& message) {
+            focusedUnderTheBox = QApplication::focusWidget();
+            show(parent, title, message);
+        };
+        m_form = std::make_unique<Form1>(services);
+        m_form->resize(1200, 760);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QLineEdit* edit = field(*m_form, fieldFromNumber(input));
+        edit->setText(text);
+        edit->setCursorPosition(1);
+
+        click(*m_form, command);
+
+        QCOMPARE(m_recorder.messages.size(), 1);
+        QCOMPARE(focusedUnderTheBox, m_form->findChild<QPushButton*>(command));
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->selectedText(), text);
+        QCOMPARE(edit->cursorPosition(), 0);
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        QCOMPARE(edit->text(), QStringLiteral("7"));
+    }
+
     // After an error the user corrects the input and goes on, with everything else still on screen.
     void workGoesOnAfterAnError()
     {

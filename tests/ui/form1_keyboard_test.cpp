@@ -7,8 +7,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -75,6 +78,50 @@ QRect inWindow(const QWidget& widget)
     return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()};
 }
 
+// The menu bar as painted, in device pixels.
+QImage barPicture(QMenuBar& bar)
+{
+    return bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The place of the item named element in picture, in its device pixels.
+QRect itemInPicture(const QMenuBar& bar, const QString& element, const QImage& picture)
+{
+    const auto* action = bar.findChild<QAction*>(element);
+    if (action == nullptr) {
+        qWarning("no menu item %s", qPrintable(element));
+        return {};
+    }
+    const QRect item = bar.actionGeometry(const_cast<QAction*>(action));
+    const qreal ratio = picture.devicePixelRatio();
+    return {(QPointF(item.topLeft()) * ratio).toPoint(), (QSizeF(item.size()) * ratio).toSize()};
+}
+
+// The colour that fills most of rect in picture: an item's face, whatever its caption.
+QColor mostCommonColour(const QImage& picture, const QRect& rect)
+{
+    QHash<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            ++counts[picture.pixel(x, y)];
+        }
+    }
+    QRgb best = 0;
+    int bestCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > bestCount) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    }
+    return {best};
+}
+
+bool samePixels(const QImage& a, const QImage& b, const QRect& rect)
+{
+    return a.copy(rect) == b.copy(rect);
+}
+
 } // namespace
 
 class Form1KeyboardTest : public QObject {
@@ -117,6 +164,84 @@ private slots:
         // As a lone Alt does: the captions stay as they are.
         QCOMPARE(bar->activeAction()->text(), QStringLiteral("About"));
         QCOMPARE(m_recorder.opened, QList<QUrl>{});
+    }
+
+    // F10 marks the first item, Right moves the mark to the next, Escape takes it away: each marked
+    // item stands out from the bar at 3:1 or more, and every other item keeps its pixels at rest.
+    void theKeyboardsItemIsMarked_data()
+    {
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<QString>("marked"); // empty: the bar as at rest
+        QTest::addColumn<QString>("screenshot"); // the bar's picture, where one is kept
+        const Qt::Key f10 = Qt::Key_F10;
+        const Qt::Key right = Qt::Key_Right;
+        QTest::newRow("F10: About") << QList<Qt::Key>{f10} << "About"
+                                    << "menu-bar-f10";
+        QTest::newRow("a lone Alt, Right: Contact") << QList<Qt::Key>{Qt::Key_Alt, right} << "Contact"
+                                                    << "";
+        QTest::newRow("F10, Right: Contact") << QList<Qt::Key>{f10, right} << "Contact"
+                                             << "menu-bar-f10-right";
+        QTest::newRow("F10, Right, Right: Rigzone Conversion")
+            << QList<Qt::Key>{f10, right, right} << "RigzoneConversion"
+            << "";
+        QTest::newRow("F10, Left: Exit") << QList<Qt::Key>{f10, Qt::Key_Left} << "Exit"
+                                         << "";
+        QTest::newRow("F10, Right, Escape: nothing")
+            << QList<Qt::Key>{f10, right, Qt::Key_Escape} << QString() << "menu-bar-escape";
+        QTest::newRow("F10, F10: nothing") << QList<Qt::Key>{f10, f10} << QString() << "";
+    }
+
+    void theKeyboardsItemIsMarked()
+    {
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(QString, marked);
+        QFETCH(QString, screenshot);
+        QMenuBar& bar = *m_form->menuBar();
+        tabInto(*only<QLineEdit>(QStringLiteral("Text1")));
+        const QImage atRest = barPicture(bar);
+
+        pressKeys(keys);
+
+        const QImage now = barPicture(bar);
+        QCOMPARE(now.size(), atRest.size());
+        if (!screenshot.isEmpty()) {
+            QVERIFY(now.save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/") + screenshot
+                + (now.devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString()) + QStringLiteral(".png")));
+        }
+        if (marked.isEmpty()) {
+            QVERIFY(now == atRest);
+            return;
+        }
+        for (const QString element : {"About", "Contact", "RigzoneConversion", "Check4updates", "Exit"}) {
+            const QRect item = itemInPicture(bar, element, now);
+            QVERIFY2(!item.isEmpty(), qPrintable(element));
+            if (element != marked) {
+                QVERIFY2(samePixels(now, atRest, item), qPrintable(element));
+                continue;
+            }
+            QVERIFY2(!samePixels(now, atRest, item), qPrintable(element));
+            const double ratio = test::contrast(mostCommonColour(now, item), mostCommonColour(atRest, item));
+            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(element).arg(ratio)));
+        }
+    }
+
+    // Under the mouse an item is current too, as Fusion shows it: plainly, with no keyboard mark.
+    void theMouseMarksNothing()
+    {
+        QMenuBar& bar = *m_form->menuBar();
+        const QImage atRest = barPicture(bar);
+        auto* contact = m_form->findChild<QAction*>(QStringLiteral("Contact"));
+        QVERIFY(contact != nullptr);
+
+        // As the pointer moving in (QTest::mouseMove only moves the cursor, which offscreen tells
+        // no widget).
+        const QPointF place = bar.actionGeometry(contact).center();
+        QMouseEvent move(
+            QEvent::MouseMove, place, bar.mapToGlobal(place), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&bar, &move);
+
+        QCOMPARE(bar.activeAction(), contact);
+        QVERIFY(barPicture(bar) == atRest);
     }
 
     void menuKeysActivate_data()

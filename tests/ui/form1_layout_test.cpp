@@ -1,6 +1,7 @@
 // The window against its layout as typed here, independently of the layout tables in ui/: every
 // group, row, caption, field and button at its place (twips / 15), with its fonts and colours; the
-// side column, credits, pictures and menu bar; names, tooltips and tab order for the keyboard.
+// side column, credits, pictures and menu bar; names, tooltips and tab order for the keyboard. Which
+// fields, group and Convert button a row has is the conversion table's (core/), not typed again.
 #include <memory>
 #include <vector>
 
@@ -57,47 +58,48 @@ const ExpectedGroup kExpectedGroups[] = {
     {"Frame8", "Oil and Gas Output", 10800, 6240, 6855, 2175},
 };
 
-// One row from left to right: a field by name and left ("Text28 1680 (1815 wide)" where it is
-// wider), a label by its exact caption, left and width ("\"km2   =\" 1080/615"), the Convert button
-// by name and left.
+// One row from left to right, in the order of the conversion table, whose row it places: a field by
+// its left ("1680 (1815 wide)" where it is wider), a label by its exact caption, left and width
+// ("\"km2   =\" 1080/615"), the Convert button by its left. Which fields and button they are, and
+// the group, are the table's row's: its input, then its outputs in order; its command; the group
+// captioned as its group.
 struct ExpectedRow {
-    const char* group;
     int top;
     const char* elements;
 };
 
 // clang-format off
 const ExpectedRow kExpectedRows[] = {
-    {"Area",   240,  R"row(Text1 120; "km2   =" 1080/615; Text2 1680; "hectare=" 2640/735; Text3 3360; "acre=" 4320/495; Text4 4800; "sq.mile" 5760/615; CmdSQKM 6480)row"},
-    {"Area",   600,  R"row(Text5 120; "m2      =" 1080/615; Text6 1680; "ft2" 2640/495; CmdSQM 6480)row"},
-    {"Area",   960,  R"row(Text7 120; "ft2      =" 1080/615; Text8 1680; "m2" 2640/495; CmdSQFT 6480)row"},
-    {"Frame1", 240,  R"row(Text9 120; "lb        =" 1080/615; Text10 1680; "kg" 2640/495; CmdLB 6480)row"},
-    {"Frame1", 600,  R"row(Text11 120; "kg       =" 1080/615; Text12 1680; "lb (pound)" 2640/1095; CmdKG 6480)row"},
-    {"Frame2", 240,  R"row(Text16 120; "F         =" 1080/615; Text15 1680; "C" 2640/495; CmdF 6480)row"},
-    {"Frame2", 600,  R"row(Text14 120; "C         =" 1080/615; Text13 1680; "F" 2640/1095; CmdC 6480)row"},
-    {"Frame3", 240,  R"row(Text17 120; "kPa     =" 1080/615; Text18 1680; "psi=" 2640/495; Text21 3000; "kgf/cm2   =" 3960/975; Text22 4800; "atm" 5760/495; CmdKPA 6480)row"},
-    {"Frame3", 600,  R"row(Text19 120; "psi       =" 1080/615; Text20 1680; "kPa=" 2640/495; Text23 3000; "kgf/cm2   =" 3960/975; Text24 4800; "bar" 5760/495; CmdPSI 6480)row"},
-    {"Frame4", 240,  R"row(Text25 120; "darcy  =" 1080/615; Text26 1680; "mD" 2640/495; CmdDARCY 6480)row"},
-    {"Frame4", 600,  R"row(Text27 120; "sq.cm  =" 1080/615; Text28 1680 (1815 wide); "darcy" 3600/1095; CmdSQCM 6480)row"},
-    {"Frame5", 240,  R"row(Text29 120; "ppg     =" 1080/615; Text30 1680; "g/cm3 (S.G.)" 2640/1695; CmdPPG 6480)row"},
-    {"Frame5", 600,  R"row(Text31 120; "S.G     =" 1080/615; Text32 1680; "ppg" 2640/1095; CmdSG 6480)row"},
-    {"Frame6", 240,  R"row(Text34 120; "m   =" 1080/495; Text35 1440; "in  =" 2400/375; Text33 2760; "ft  =" 3720/375; Text36 4080; "yd" 5040/375; CmdM 6000)row"},
-    {"Frame6", 600,  R"row(Text37 120; "in   =" 1080/495; Text38 1440; "mm" 2400/375; CmdIN 6000)row"},
-    {"Frame6", 960,  R"row(Text39 120; "ft   =" 1080/495; Text40 1440; "mm" 2400/375; CmdFT 6000)row"},
-    {"Frame7", 240,  R"row(Text47 120; "bbl    =" 1080/495; Text46 1560; "cu.m=" 2520/495; Text48 3000; "gal" 3960/375; CmdBBL 6000)row"},
-    {"Frame7", 600,  R"row(Text44 120; "gal    =" 1080/495; Text43 1560; "L" 2520/375; CmdGAL 6000)row"},
-    {"Frame7", 960,  R"row(Text42 120; "cu.in =" 1080/495; Text41 1560; "cm3" 2520/495; CmdCUIN 6000)row"},
-    {"Frame7", 1320, R"row(Text49 120; "cu.ft =" 1080/495; Text45 1560; "m3" 2520/495; CmdCUFT 6000)row"},
-    {"Frame7", 1680, R"row(Text50 120; "cu.m =" 1080/495; Text51 1560; "L =" 2520/255; Text52 2760; "cu.ft =" 3720/495; Text53 4200; "bbl" 5160/495; CmdCUM 6000)row"},
-    {"Frame7", 2040, R"row(Text55 120; "mcf  =" 1080/495; Text54 1560; "m3" 2520/495; CmdMCF 6000)row"},
-    {"Frame7", 2400, R"row(Text57 120; "mmcf=" 1080/495; Text56 1560; "m3" 2520/495; CmdMMCF 6000)row"},
-    {"Frame7", 2760, R"row(Text59 120; "bcf    =" 1080/495; Text58 1560; "million m3" 2520/1095; CmdBCF 6000)row"},
-    {"Frame7", 3120, R"row(Text61 120; "tcf    =" 1080/495; Text60 1560; "billion m3" 2520/975; CmdTCF 6000)row"},
-    {"Frame8", 240,  R"row(Text63 120; "bbl    =" 1080/495; Text62 1560; "ton (crude oil)" 2520/1335; CmdBBLTON 6000)row"},
-    {"Frame8", 600,  R"row(Text64 120; "mcfd=" 1080/495; Text65 1560; "m3/d" 2520/1215; CmdMCFD 6000)row"},
-    {"Frame8", 960,  R"row(Text66 120; "mmcfd=" 1080/735; Text67 1680; "million m3/d" 2640/1215; CmdMMCFD 6000)row"},
-    {"Frame8", 1320, R"row(Text68 120; "bcfd  =" 1080/495; Text69 1560; "billion m3/d" 2520/1215; CmdBCFD 6000)row"},
-    {"Frame8", 1680, R"row(Text70 120; "tcfd  =" 1080/495; Text71 1560; "billion m3/d" 2520/1215; CmdTCFD 6000)row"},
+    {240,  R"row(120; "km2   =" 1080/615; 1680; "hectare=" 2640/735; 3360; "acre=" 4320/495; 4800; "sq.mile" 5760/615; Convert 6480)row"},
+    {600,  R"row(120; "m2      =" 1080/615; 1680; "ft2" 2640/495; Convert 6480)row"},
+    {960,  R"row(120; "ft2      =" 1080/615; 1680; "m2" 2640/495; Convert 6480)row"},
+    {240,  R"row(120; "lb        =" 1080/615; 1680; "kg" 2640/495; Convert 6480)row"},
+    {600,  R"row(120; "kg       =" 1080/615; 1680; "lb (pound)" 2640/1095; Convert 6480)row"},
+    {240,  R"row(120; "F         =" 1080/615; 1680; "C" 2640/495; Convert 6480)row"},
+    {600,  R"row(120; "C         =" 1080/615; 1680; "F" 2640/1095; Convert 6480)row"},
+    {240,  R"row(120; "kPa     =" 1080/615; 1680; "psi=" 2640/495; 3000; "kgf/cm2   =" 3960/975; 4800; "atm" 5760/495; Convert 6480)row"},
+    {600,  R"row(120; "psi       =" 1080/615; 1680; "kPa=" 2640/495; 3000; "kgf/cm2   =" 3960/975; 4800; "bar" 5760/495; Convert 6480)row"},
+    {240,  R"row(120; "darcy  =" 1080/615; 1680; "mD" 2640/495; Convert 6480)row"},
+    {600,  R"row(120; "sq.cm  =" 1080/615; 1680 (1815 wide); "darcy" 3600/1095; Convert 6480)row"},
+    {240,  R"row(120; "ppg     =" 1080/615; 1680; "g/cm3 (S.G.)" 2640/1695; Convert 6480)row"},
+    {600,  R"row(120; "S.G     =" 1080/615; 1680; "ppg" 2640/1095; Convert 6480)row"},
+    {240,  R"row(120; "m   =" 1080/495; 1440; "in  =" 2400/375; 2760; "ft  =" 3720/375; 4080; "yd" 5040/375; Convert 6000)row"},
+    {600,  R"row(120; "in   =" 1080/495; 1440; "mm" 2400/375; Convert 6000)row"},
+    {960,  R"row(120; "ft   =" 1080/495; 1440; "mm" 2400/375; Convert 6000)row"},
+    {240,  R"row(120; "bbl    =" 1080/495; 1560; "cu.m=" 2520/495; 3000; "gal" 3960/375; Convert 6000)row"},
+    {600,  R"row(120; "gal    =" 1080/495; 1560; "L" 2520/375; Convert 6000)row"},
+    {960,  R"row(120; "cu.in =" 1080/495; 1560; "cm3" 2520/495; Convert 6000)row"},
+    {1320, R"row(120; "cu.ft =" 1080/495; 1560; "m3" 2520/495; Convert 6000)row"},
+    {1680, R"row(120; "cu.m =" 1080/495; 1560; "L =" 2520/255; 2760; "cu.ft =" 3720/495; 4200; "bbl" 5160/495; Convert 6000)row"},
+    {2040, R"row(120; "mcf  =" 1080/495; 1560; "m3" 2520/495; Convert 6000)row"},
+    {2400, R"row(120; "mmcf=" 1080/495; 1560; "m3" 2520/495; Convert 6000)row"},
+    {2760, R"row(120; "bcf    =" 1080/495; 1560; "million m3" 2520/1095; Convert 6000)row"},
+    {3120, R"row(120; "tcf    =" 1080/495; 1560; "billion m3" 2520/975; Convert 6000)row"},
+    {240,  R"row(120; "bbl    =" 1080/495; 1560; "ton (crude oil)" 2520/1335; Convert 6000)row"},
+    {600,  R"row(120; "mcfd=" 1080/495; 1560; "m3/d" 2520/1215; Convert 6000)row"},
+    {960,  R"row(120; "mmcfd=" 1080/735; 1680; "million m3/d" 2640/1215; Convert 6000)row"},
+    {1320, R"row(120; "bcfd  =" 1080/495; 1560; "billion m3/d" 2520/1215; Convert 6000)row"},
+    {1680, R"row(120; "tcfd  =" 1080/495; 1560; "billion m3/d" 2520/1215; Convert 6000)row"},
 };
 // clang-format on
 
@@ -118,33 +120,63 @@ QRect pixels(int left, int top, int width, int height)
     return {left / 15, top / 15, width / 15, height / 15};
 }
 
-const ExpectedGroup& expectedGroup(const QString& name)
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The expected group captioned as a row of the conversion table names its group.
+const ExpectedGroup& expectedGroupOf(const ConversionRow& row)
 {
     for (const ExpectedGroup& group : kExpectedGroups) {
-        if (name == QLatin1String(group.name)) {
+        if (fromUtf8(row.group) == QLatin1String(group.caption)) {
             return group;
         }
     }
-    qFatal("no group %s in the expected layout", qPrintable(name));
+    qFatal("no group captioned %s in the expected layout", qPrintable(fromUtf8(row.group)));
 }
 
-std::vector<Element> parseRow(const ExpectedRow& row)
+// The names of the row's fields from left to right: its input, then its outputs.
+QStringList fieldNames(const ConversionRow& row)
 {
-    static const QRegularExpression field(QStringLiteral(R"re(^(Text\d+) (\d+)(?: \((\d+) wide\))?$)re"));
-    static const QRegularExpression label(QStringLiteral(R"re(^"(.*)" (\d+)/(\d+)$)re"));
-    static const QRegularExpression button(QStringLiteral(R"re(^(Cmd\w+) (\d+)$)re"));
+    QStringList names{QString::fromStdString(fieldName(row.input))};
+    for (const ConversionOutput& output : row.outputs()) {
+        names << QString::fromStdString(fieldName(output.field));
+    }
+    return names;
+}
 
-    const ExpectedGroup& group = expectedGroup(QLatin1String(row.group));
+// The elements of the index-th expected row, named after the conversion table's index-th row.
+std::vector<Element> parseRow(std::size_t index)
+{
+    static const QRegularExpression field(QStringLiteral(R"re(^(\d+)(?: \((\d+) wide\))?$)re"));
+    static const QRegularExpression label(QStringLiteral(R"re(^"(.*)" (\d+)/(\d+)$)re"));
+    static const QRegularExpression button(QStringLiteral(R"re(^Convert (\d+)$)re"));
+
+    const auto table = conversionTable();
+    if (table.size() != std::size(kExpectedRows)) {
+        qFatal("the expected layout has %zu rows, the conversion table %zu", std::size(kExpectedRows),
+            table.size());
+    }
+    const ConversionRow& tableRow = table[index];
+    const ExpectedRow& row = kExpectedRows[index];
+    const ExpectedGroup& group = expectedGroupOf(tableRow);
+    const QStringList names = fieldNames(tableRow);
     std::vector<Element> elements;
     QString lastField;
+    qsizetype fields = 0;
     for (const QString& token : QString::fromUtf8(row.elements).split(QStringLiteral("; "))) {
         Element element;
-        element.group = QLatin1String(row.group);
+        element.group = QLatin1String(group.name);
         if (const auto match = field.match(token); match.hasMatch()) {
-            const int width = match.hasCaptured(3) ? match.captured(3).toInt() : 975;
+            const int width = match.hasCaptured(2) ? match.captured(2).toInt() : 975;
+            if (fields == names.size()) {
+                qFatal("the expected row of %s has more fields than the row",
+                    qPrintable(fromUtf8(tableRow.command)));
+            }
             element.kind = Kind::Field;
-            element.name = match.captured(1);
-            element.rect = pixels(group.left + match.captured(2).toInt(), group.top + row.top, width, 270);
+            element.name = names[fields++];
+            element.rect = pixels(group.left + match.captured(1).toInt(), group.top + row.top, width, 270);
             element.isInput = lastField.isEmpty();
             lastField = element.name;
         } else if (const auto match = label.match(token); match.hasMatch()) {
@@ -157,8 +189,8 @@ std::vector<Element> parseRow(const ExpectedRow& row)
                 group.left + match.captured(2).toInt(), group.top + row.top, match.captured(3).toInt(), 255);
         } else if (const auto match = button.match(token); match.hasMatch()) {
             element.kind = Kind::Button;
-            element.name = match.captured(1);
-            element.rect = pixels(group.left + match.captured(2).toInt(), group.top + row.top, 735, 255);
+            element.name = fromUtf8(tableRow.command);
+            element.rect = pixels(group.left + match.captured(1).toInt(), group.top + row.top, 735, 255);
         } else {
             qFatal("cannot read \"%s\" in the expected layout", qPrintable(token));
         }
@@ -170,8 +202,8 @@ std::vector<Element> parseRow(const ExpectedRow& row)
 std::vector<Element> expectedElements(Kind kind)
 {
     std::vector<Element> result;
-    for (const ExpectedRow& row : kExpectedRows) {
-        for (const Element& element : parseRow(row)) {
+    for (std::size_t index = 0; index < std::size(kExpectedRows); ++index) {
+        for (const Element& element : parseRow(index)) {
             if (element.kind == kind) {
                 result.push_back(element);
             }
@@ -457,34 +489,22 @@ private slots:
         QVERIFY(!button->isDefault());
     }
 
-    // The layout and the conversion table agree on which field is which row's input and outputs.
+    // The expected rows are the conversion table's, one for one: a field for the row's input and
+    // each output, and the row's group among the expected groups.
     void rowsFollowTheConversionTable()
     {
         const auto table = conversionTable();
         QCOMPARE(table.size(), std::size(kExpectedRows));
         for (std::size_t index = 0; index < table.size(); ++index) {
-            const ConversionRow& row = table[index];
-            const std::vector<Element> elements = parseRow(kExpectedRows[index]);
             QStringList fields;
-            QString button;
-            for (const Element& element : elements) {
+            for (const Element& element : parseRow(index)) {
                 if (element.kind == Kind::Field) {
                     fields << element.name;
-                } else if (element.kind == Kind::Button) {
-                    button = element.name;
                 }
             }
-            const QString rowName = QString::fromUtf8(row.command.data(), qsizetype(row.command.size()));
-            QCOMPARE(button, rowName);
-            QCOMPARE(fields.front(), QString::fromStdString(fieldName(row.input)));
-            QStringList outputs;
-            for (const ConversionOutput& output : row.outputs()) {
-                outputs << QString::fromStdString(fieldName(output.field));
-            }
-            QCOMPARE(fields.mid(1), outputs); // computed left to right, as they stand
-            const ExpectedGroup& group = expectedGroup(QLatin1String(kExpectedRows[index].group));
-            QCOMPARE(QString::fromLatin1(group.caption),
-                QString::fromUtf8(row.group.data(), qsizetype(row.group.size())));
+            QCOMPARE(fields, fieldNames(table[index]));
+            QCOMPARE(
+                QString::fromLatin1(expectedGroupOf(table[index]).caption), fromUtf8(table[index].group));
         }
     }
 
@@ -846,10 +866,10 @@ private slots:
     void tabOrder()
     {
         QStringList expected;
-        for (const ExpectedRow& row : kExpectedRows) {
+        for (std::size_t index = 0; index < std::size(kExpectedRows); ++index) {
             QStringList fields;
             QString button;
-            for (const Element& element : parseRow(row)) {
+            for (const Element& element : parseRow(index)) {
                 if (element.kind == Kind::Field) {
                     fields << element.name;
                 } else if (element.kind == Kind::Button) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The one stand-in for the platform in the window's tests: it records every address the window asks
-// to open and every message box it asks to show, and opens and shows nothing, so nothing leaves the
-// test.
+// to open, every message box it asks to show and every UI Automation notification it raises, and
+// opens, shows and raises nothing, so nothing leaves the test.
 #include <functional>
 
 #include <QList>
@@ -23,6 +23,7 @@ struct ShownMessage {
 struct FakeServices {
     QList<QUrl> opened;
     QList<ShownMessage> messages;
+    QList<UiaNotification> notifications;
     // What opening an address answers, after it is recorded: as if the browser took it.
     std::function<bool(const QUrl&)> openUrl = [](const QUrl&) { return true; };
 
@@ -38,6 +39,8 @@ struct FakeServices {
         result.showMessage = [this](QWidget*, const QString& title, const QString& text) {
             messages.append({title, text});
         };
+        result.raiseNotification
+            = [this](const UiaNotification& notification) { notifications.append(notification); };
         result.conventions = conventions;
         result.numberExample = numberExample;
         return result;

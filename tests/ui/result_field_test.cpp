@@ -23,6 +23,7 @@
 #include "ui/form1.h"
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
+#include "ui/qt_text.h"
 #include "ui/widgets/result_field.h"
 
 using namespace quillomat;
@@ -208,7 +209,8 @@ private slots:
         QTest::newRow("the same number, 10.0") << Step::Type << "10.0" << "" << " 1.59" << false;
         QTest::newRow("the same number, 1e1") << Step::Type << "1e1" << "" << " 1.59" << false;
         QTest::newRow("the same number, blanks around") << Step::Paste << " 10\r\n" << "" << " 1.59" << false;
-        QTest::newRow("the same number, grouped") << Step::Type << "0,010.000" << "" << " 1.59" << false;
+        // A first group that starts with 0 is no grouped number: the display form of a comma desktop.
+        QTest::newRow("grouped after a zero") << Step::Type << "0,010.000" << from10 + "The input now reads 0,010.000" + notANumber << " 1.59" << true;
         QTest::newRow("the same text again") << Step::BackToTheSameText << "" << "" << " 1.59" << false;
         QTest::newRow("converted again") << Step::ConvertAgain << "" << "" << " 39.75" << false;
         // No advice to convert where Convert would refuse the input.
@@ -259,7 +261,8 @@ private slots:
             input(FieldId::Text47)->selectAll();
             QApplication::clipboard()->setText(typed);
             QTest::keySequence(input(FieldId::Text47), QKeySequence::Paste);
-            QCOMPARE(input(FieldId::Text47)->text(), typed);
+            // A paste enters without the blanks around it.
+            QCOMPARE(input(FieldId::Text47)->text(), toQString(withoutBlanksAround(typed.toStdString())));
             break;
         case Step::RefusedConvert:
             convert(FieldId::Text47, typed, "CmdBBL");
@@ -376,7 +379,7 @@ private slots:
         QTest::newRow("negative") << "-4.41" << "keys" << "-4.41" << "-4.41";
         QTest::newRow("negative, context menu") << "-4.41" << "menu" << "-4.41" << "-4.41";
         QTest::newRow("exponent form") << " 1.19826E-10" << "keys" << "1.19826E-10" << " 1.19826E-10";
-        QTest::newRow("a part") << " 1.59" << "part" << " 1." << " 1.59";
+        QTest::newRow("a part") << " 1.59" << "part" << "1." << " 1.59";
         QTest::newRow("cut whole") << " 1.59" << "cut" << "1.59" << "";
         QTest::newRow("context menu Cut") << " 1.59" << "menu Cut" << "1.59" << "";
         QTest::newRow("typed text") << " my note" << "keys" << " my note" << " my note";

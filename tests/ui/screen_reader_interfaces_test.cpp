@@ -1,8 +1,10 @@
-// What screen readers get from the window. A Convert's results are announced by a Notification
-// that is shown (Orca speaks such an object when it shows), with nothing drawn for it and the
-// focus left where it was. A field's text is read whole: its attribute runs cover every
-// character, where Qt's own line edit answers with empty runs and Orca drops the last digit; the
-// rest of what it tells assistive tools is what Qt's line edit tells them.
+// What screen readers get from the window. A Convert's input and results, and a Reset, are
+// announced by a Notification that is shown (Orca speaks such an object when it shows), with
+// nothing drawn for it and the focus left where it was, and raised as UI Automation notifications
+// on the window (what Windows readers speak), through the services' stand-in. A field's text is
+// read whole: its attribute runs cover every character, where Qt's own line edit answers with empty
+// runs and Orca drops the last digit, and a NUL is heard as U+2400 in its place; the rest of what
+// it tells assistive tools is what Qt's line edit tells them.
 #include <cstring>
 #include <memory>
 
@@ -18,6 +20,7 @@
 #include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/accessibility/result_announcer.h"
+#include "ui/accessibility/uia_notifications.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/widgets/text_field.h"
@@ -67,6 +70,22 @@ QString trimmed(const char* text)
     return QString::fromUtf8(text).trimmed();
 }
 
+// The notifications a Windows reader would have been given: each one's text, on the window's
+// handle, as a completed action of which only the most recent is to be said.
+QStringList notifiedTexts(const QList<UiaNotification>& notifications, WId window)
+{
+    QStringList texts;
+    for (const UiaNotification& notification : notifications) {
+        const bool asExpected = notification.window == window
+            && notification.kind == NotificationKind::ActionCompleted
+            && notification.processing == NotificationProcessing::MostRecent
+            && !notification.activityId.isEmpty();
+        texts.append(
+            asExpected ? notification.text : QStringLiteral("(raised otherwise) ") + notification.text);
+    }
+    return texts;
+}
+
 } // namespace
 
 class ScreenReaderInterfacesTest : public QObject {
@@ -111,7 +130,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
 
-    void init() { m_services.messages.clear(); }
+    void init()
+    {
+        m_services.messages.clear();
+        m_services.notifications.clear();
+    }
+
+    [[nodiscard]] QStringList notified() const
+    {
+        return notifiedTexts(m_services.notifications, m_form->winId());
+    }
 
     void convertSpeaksTheResults_data()
     {
@@ -124,21 +152,33 @@ private slots:
         QTest::newRow("bbl 10") << "CmdBBL"
                                 << "Text47"
                                 << "10" << QStringList{"Text46", "Text48"}
-                                << QStringLiteral("Volume: %1 cu.m, %2 gal")
+                                << QStringLiteral("Volume, 10 bbl: %1 cu.m, %2 gal")
                                        .arg(trimmed(expected::kBbl10CuM), trimmed(expected::kBbl10Gal));
         QTest::newRow("km2, three outputs") << "CmdSQKM"
                                             << "Text1"
                                             << "1.5" << QStringList{"Text2", "Text3", "Text4"}
-                                            << "Area: 150 hectare, 370.65 acre, 0.579 sq.mile";
+                                            << "Area, 1.5 km2: 150 hectare, 370.65 acre, 0.579 sq.mile";
         QTest::newRow("kg, negative")
             << "CmdKG"
             << "Text11"
             << "-2" << QStringList{"Text12"}
-            << QStringLiteral("Mass: %1 lb (pound)").arg(trimmed(expected::kKgMinus2Lb));
-        QTest::newRow("C reading") << "CmdC"
-                                   << "Text14"
-                                   << "-40" << QStringList{"Text13"}
-                                   << QStringLiteral("Temperature: %1 F").arg(trimmed(expected::kCMinus40F));
+            << QStringLiteral("Mass, -2 kg: %1 lb (pound)").arg(trimmed(expected::kKgMinus2Lb));
+        QTest::newRow("C reading")
+            << "CmdC"
+            << "Text14"
+            << "-40" << QStringList{"Text13"}
+            << QStringLiteral("Temperature, -40 C: %1 F").arg(trimmed(expected::kCMinus40F));
+        // The input as typed, not as the number it reads as: "10.50", "1e1", between blanks.
+        QTest::newRow("bbl, trailing zero")
+            << "CmdBBL"
+            << "Text47"
+            << "10.50" << QStringList{"Text46", "Text48"} << "Volume, 10.50 bbl: 1.6695 cu.m, 441 gal";
+        QTest::newRow("bbl, exponent between blanks")
+            << "CmdBBL"
+            << "Text47"
+            << " 1e1 " << QStringList{"Text46", "Text48"}
+            << QStringLiteral("Volume, 1e1 bbl: %1 cu.m, %2 gal")
+                   .arg(trimmed(expected::kBbl10CuM), trimmed(expected::kBbl10Gal));
     }
 
     // Type, Tab, Space: the results are spoken, twice for two Converts, with the focus kept on
@@ -170,21 +210,48 @@ private slots:
         QTest::keyClick(convert, Qt::Key_Space);
         QCOMPARE(recorder->shown, QStringList{announcement});
         QCOMPARE(recorder->descriptions, QStringList{announcement});
+        QCOMPARE(notified(), QStringList{announcement});
         QCOMPARE(QApplication::focusWidget(), convert);
         QCOMPARE(pictureOutside(results), before);
 
         // The same results again are spoken again: Orca speaks a Notification each time it shows.
         QTest::keyClick(convert, Qt::Key_Space);
         QCOMPARE(recorder->shown, (QStringList{announcement, announcement}));
+        QCOMPARE(notified(), (QStringList{announcement, announcement}));
         delete recorder;
         QVERIFY(m_services.messages.isEmpty());
     }
 
-    // The announcer takes no room, no focus and no clicks.
+    // Reset says so, where the focus stays, on Windows too; an announcement of results not yet
+    // said is replaced by it (one activity for both).
+    void resetSaysTheFieldsAreCleared()
+    {
+        auto* input = element<QLineEdit>("Text47");
+        input->setText(QStringLiteral("10"));
+        QTest::mouseClick(element<QPushButton>("CmdBBL"), Qt::LeftButton);
+        auto* reset = element<QPushButton>("CmdRESET");
+        reset->setFocus(Qt::TabFocusReason);
+        ShowRecorder recorder(announcer());
+
+        QTest::keyClick(reset, Qt::Key_Space);
+        QCOMPARE(recorder.shown, QStringList{"All fields cleared."});
+        QCOMPARE(notified().size(), 2);
+        QCOMPARE(notified().last(), QStringLiteral("All fields cleared."));
+        QCOMPARE(m_services.notifications.last().activityId, m_services.notifications.first().activityId);
+        QCOMPARE(QApplication::focusWidget(), reset);
+        QVERIFY(input->text().isEmpty());
+        QVERIFY(element<QLineEdit>("Text46")->text().isEmpty());
+        QVERIFY(m_services.messages.isEmpty());
+    }
+
+    // The announcer takes no room, no focus and no clicks, and no native window of its own: the
+    // window's handle is asked of the window.
     void announcerIsNowhere()
     {
         ResultAnnouncer& shown = announcer();
         QVERIFY(shown.geometry().isEmpty());
+        QVERIFY(!shown.testAttribute(Qt::WA_NativeWindow));
+        QVERIFY(m_form->winId() != 0);
         QCOMPARE(shown.focusPolicy(), Qt::NoFocus);
         QVERIFY(shown.testAttribute(Qt::WA_TransparentForMouseEvents));
         QCOMPARE(m_form->findChildren<ResultAnnouncer*>().size(), 1);
@@ -205,49 +272,59 @@ private slots:
         QTest::keyClick(convert, Qt::Key_Space);
         QCOMPARE(m_services.texts(), QStringList{QString::fromUtf8(expected::kAbcInBbl)});
         QVERIFY(recorder.shown.isEmpty());
+        QVERIFY(m_services.notifications.isEmpty());
     }
 
     void fieldTextIsReadWhole_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("heard");
 
-        QTest::newRow("cu.m result 1.59") << "Text46" << QString::fromUtf8(expected::kBbl10CuM);
-        QTest::newRow("gal result 420") << "Text48" << QString::fromUtf8(expected::kBbl10Gal);
-        QTest::newRow("negative result") << "Text12" << QString::fromUtf8(expected::kKgMinus2Lb);
-        QTest::newRow("exponent") << "Text2"
-                                  << " 1E+15";
+        const auto asHeld = [](const char* row, const char* name, const QString& text) {
+            QTest::newRow(row) << name << text << text;
+        };
+        asHeld("cu.m result 1.59", "Text46", QString::fromUtf8(expected::kBbl10CuM));
+        asHeld("gal result 420", "Text48", QString::fromUtf8(expected::kBbl10Gal));
+        asHeld("negative result", "Text12", QString::fromUtf8(expected::kKgMinus2Lb));
+        asHeld("exponent", "Text2", QStringLiteral(" 1E+15"));
         // Shortened at rest ("≈1.23E+09"), read whole.
-        QTest::newRow("long result") << "Text51"
-                                     << " 1234567890";
-        QTest::newRow("input 10") << "Text47"
-                                  << "10";
-        QTest::newRow("Arabic digits") << "Text1" << QStringLiteral("١٫٥");
-        QTest::newRow("one character") << "Text1"
-                                       << "7";
-        QTest::newRow("empty") << "Text1"
-                               << "";
+        asHeld("long result", "Text51", QStringLiteral(" 1234567890"));
+        asHeld("input 10", "Text47", QStringLiteral("10"));
+        asHeld("Arabic digits", "Text1", QStringLiteral("١٫٥"));
+        asHeld("one character", "Text1", QStringLiteral("7"));
+        asHeld("empty", "Text1", QString());
+        // Drawn as blanks by the field, heard as they are.
+        asHeld("a tab and a CR", "Text47", QStringLiteral("1\t2\r3"));
+        // The bus would end the text at a NUL: U+2400 stands in its place.
+        QTest::newRow("NUL between digits")
+            << "Text47" << QStringLiteral(u"1\u00002") << QStringLiteral(u"1\u24002");
+        QTest::newRow("NUL alone") << "Text47" << QStringLiteral(u"\u0000") << QStringLiteral(u"\u2400");
+        QTest::newRow("two NULs at the end")
+            << "Text47" << QStringLiteral(u"12\u0000\u0000") << QStringLiteral(u"12\u2400\u2400");
     }
 
     // Every character lies in an attribute run, and the text, its length, each character and the
-    // line are the field's text whole.
+    // line are the field's text whole, one character heard for each the field holds.
     void fieldTextIsReadWhole()
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
+        QFETCH(QString, heard);
 
         auto* field = m_form->findChild<QLineEdit*>(name);
         QVERIFY(field != nullptr);
         field->setText(text);
+        QCOMPARE(field->text(), text);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
         QVERIFY(accessible != nullptr);
         QAccessibleTextInterface* textInterface = accessible->textInterface();
         QVERIFY(textInterface != nullptr);
         const int length = static_cast<int>(text.size());
 
-        QCOMPARE(accessible->text(QAccessible::Value), text);
+        QCOMPARE(accessible->text(QAccessible::Value), heard);
         QCOMPARE(textInterface->characterCount(), length);
-        QCOMPARE(textInterface->text(0, length), text);
+        QCOMPARE(textInterface->text(0, length), heard);
         for (int offset = 0; offset < length; ++offset) {
             int start = -1;
             int end = -1;
@@ -255,7 +332,7 @@ private slots:
             QVERIFY2(start <= offset && offset < end,
                 qPrintable(QStringLiteral("offset %1: run [%2, %3)").arg(offset).arg(start).arg(end)));
             QCOMPARE(textInterface->textAtOffset(offset, QAccessible::CharBoundary, &start, &end),
-                text.mid(offset, 1));
+                heard.mid(offset, 1));
             QCOMPARE(start, offset);
             QCOMPARE(end, offset + 1);
         }
@@ -267,10 +344,35 @@ private slots:
             }
             int start = -1;
             int end = -1;
-            QCOMPARE(textInterface->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), text);
+            QCOMPARE(textInterface->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), heard);
             QCOMPARE(start, 0);
             QCOMPARE(end, length);
         }
+        field->clear();
+    }
+
+    // The caret and the selection stand where they stand in the field, beside a NUL heard as U+2400.
+    void offsetsAreTheFields()
+    {
+        auto* field = element<QLineEdit>("Text47");
+        field->setText(QStringLiteral(u"1\u00002"));
+        QAccessibleTextInterface* textInterface
+            = QAccessible::queryAccessibleInterface(field)->textInterface();
+        field->setCursorPosition(2);
+        QCOMPARE(textInterface->cursorPosition(), 2);
+        int start = -1;
+        int end = -1;
+        QCOMPARE(
+            textInterface->textAtOffset(-2, QAccessible::CharBoundary, &start, &end), QStringLiteral("2"));
+        QCOMPARE(start, 2);
+
+        field->setSelection(1, 1);
+        textInterface->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 2);
+        QCOMPARE(textInterface->text(start, end), QStringLiteral(u"\u2400"));
+        textInterface->setSelection(0, 0, 2);
+        QCOMPARE(field->selectedText(), QStringLiteral(u"1\u0000"));
         field->clear();
     }
 

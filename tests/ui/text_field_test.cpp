@@ -1,17 +1,24 @@
 // A focused field too narrow for its text shows the whole of it and its unit in a callout that
-// covers nothing of its row; the focus and the caret stay through a deactivation and a message box;
-// a double-click selects the number around it; an edit beyond the limit is refused whole. Runs at
-// scale 1 and 2.
+// covers nothing of its row, lets the pointer through to what lies beneath, and follows the
+// window's moves and resizes and a scroll, inside the screen; Tab into such a field shows its start,
+// with a mark at each edge its text runs on past; the focus and the caret stay through a
+// deactivation and a message box; a double-click selects the number around it; an edit beyond the
+// limit is refused whole. Runs at scale 1 and 2.
 #include <memory>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "core/conversions.h"
 #include "tests/ui/quiet_services.h"
@@ -47,10 +54,28 @@ int changedOutside(const QImage& image, const QImage& other, const QRect& hole)
     return changed;
 }
 
+QRect globalGeometry(const QWidget& widget)
+{
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
 bool calloutShows(const TextField* field)
 {
     return field->callout() != nullptr && field->callout()->isVisible();
 }
+
+// Counts the wheel events that reach the widgets it watches.
+class WheelCount final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += event->type() == QEvent::Wheel ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -62,6 +87,7 @@ class TextFieldTest : public QObject {
     bool m_realBoxes = false;
     bool m_calloutShownUnderBox = false;
     std::unique_ptr<Form1> m_window;
+    QPoint m_startPlace;
 
     [[nodiscard]] TextField* field(FieldId id) const
     {
@@ -82,6 +108,16 @@ class TextFieldTest : public QObject {
     {
         m_window->write(input, text.toStdString());
         click(command);
+    }
+
+    // Writes typed into input, and converts it where command names a Convert.
+    void writeOrConvert(FieldId input, const QString& typed, const QString& command)
+    {
+        if (command.isEmpty()) {
+            m_window->write(input, typed.toStdString());
+        } else {
+            convert(input, typed, qPrintable(command));
+        }
     }
 
     void click(const char* command)
@@ -118,14 +154,10 @@ class TextFieldTest : public QObject {
     // The window with the callouts on it, as a person sees them.
     void saveScreenshot(const QString& name, const TextField* shown) const
     {
-        QPixmap picture = m_window->grab();
-        if (calloutShows(shown)) {
-            QPainter painter(&picture);
-            painter.drawPixmap(
-                shown->callout()->mapToGlobal(QPoint(0, 0)) - m_window->mapToGlobal(QPoint(0, 0)),
-                shown->callout()->grab());
-        }
-        QVERIFY(picture.save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/") + name + scaleSuffix() + ".png"));
+        // The callout is a child of the window, and on its picture.
+        Q_UNUSED(shown);
+        QVERIFY(m_window->grab().save(
+            QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/") + name + scaleSuffix() + ".png"));
     }
 
 private slots:
@@ -151,6 +183,7 @@ private slots:
         // Wide enough that the right-hand groups lie fully inside, as a user would enlarge it.
         m_window->resize(1280, 760);
         m_window->show();
+        m_startPlace = m_window->pos();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         // Focus frames show once the keyboard has moved the focus, as a user's first Tab does.
@@ -160,6 +193,7 @@ private slots:
     void init()
     {
         m_window->resize(1280, 760);
+        m_window->move(m_startPlace);
         m_messages.clear();
         m_realBoxes = false;
         m_window->activateWindow();
@@ -208,11 +242,7 @@ private slots:
         QFETCH(int, focused);
         QFETCH(FocusBy, by);
         QFETCH(QString, callout);
-        if (command.isEmpty()) {
-            m_window->write(FieldId(input), typed.toStdString());
-        } else {
-            convert(FieldId(input), typed, qPrintable(command));
-        }
+        writeOrConvert(FieldId(input), typed, command);
         TextField* target = field(FieldId(focused));
         focusElsewhere();
         const QString text = target->text();
@@ -225,8 +255,9 @@ private slots:
         QTRY_VERIFY(calloutShows(target));
         const ValueCallout& shown = *target->callout();
         QCOMPARE(shown.shownText(), callout);
-        QCOMPARE(shown.geometry().topLeft(), target->mapToGlobal(QPoint(0, target->height())));
-        QVERIFY(!shown.isActiveWindow());
+        QCOMPARE(shown.mapToGlobal(QPoint(0, 0)), target->mapToGlobal(QPoint(0, target->height())));
+        QVERIFY(!shown.isWindow());
+        QCOMPARE(shown.focusPolicy(), Qt::NoFocus);
         QVERIFY(shown.testAttribute(Qt::WA_TransparentForMouseEvents));
         QCOMPARE(QApplication::focusWidget(), target);
         QCOMPARE(target->text(), text);
@@ -358,8 +389,8 @@ private slots:
         QTRY_COMPARE(m_window->centralWidget()->width(), m_window->width());
         focus(target, FocusBy::Click);
         QTRY_VERIFY(calloutShows(target));
-        const QRect shown = target->callout()->geometry();
-        const QRect window(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+        const QRect shown = globalGeometry(*target->callout());
+        const QRect window = globalGeometry(*m_window);
         const QPoint fieldTop = target->mapToGlobal(QPoint(0, 0));
         QVERIFY2(window.contains(shown),
             qPrintable(QStringLiteral("callout at %1,%2 %3x%4")
@@ -376,9 +407,239 @@ private slots:
             QCOMPARE(shown.bottom() + 1, fieldTop.y());
             QCOMPARE(shown.left(), fieldTop.x());
         }
-        // The window moves or resizes: the callout goes.
-        m_window->resize(m_window->width() + 10, m_window->height());
-        QTRY_VERIFY(!calloutShows(target));
+    }
+
+    void clickUnderTheCalloutReachesTheControl_data()
+    {
+        QTest::addColumn<QString>("under"); // what lies under the bbl input's callout
+        QTest::addColumn<QString>("action");
+        QTest::newRow("a click on the mcfd input") << "Text64"
+                                                   << "click";
+        QTest::newRow("a double-click on the mcfd input") << "Text64"
+                                                          << "double-click";
+        QTest::newRow("a drag across the mcfd input") << "Text64"
+                                                      << "drag";
+        QTest::newRow("a click on the mcfd Convert") << "CmdMCFD"
+                                                     << "click";
+        QTest::newRow("a wheel turn over the mcfd input") << "Text64"
+                                                          << "wheel";
+    }
+
+    // The pointer passes through a callout as if it were not there: through the window, as the
+    // platform delivers it, to the control beneath.
+    void clickUnderTheCalloutReachesTheControl()
+    {
+        QFETCH(QString, under);
+        QFETCH(QString, action);
+        m_window->write(FieldId::Text64, "12.5");
+        TextField* bbl = field(FieldId::Text63);
+        focus(bbl, FocusBy::Click);
+        const QString typed(70, QLatin1Char('1'));
+        QTest::keyClicks(bbl, typed);
+        QVERIFY(calloutShows(bbl));
+        auto* target = m_window->findChild<QWidget*>(under);
+        const QRect covered(bbl->callout()->mapTo(m_window.get(), QPoint(0, 0)), bbl->callout()->size());
+        const QPoint centre = target->mapTo(m_window.get(), target->rect().center());
+        QVERIFY2(covered.contains(centre), "the callout covers the control");
+        QWindow* window = m_window->windowHandle();
+        if (action == QLatin1String("wheel")) {
+            // As the platform hands it to the window, which finds the widget under the pointer.
+            WheelCount wheels;
+            target->installEventFilter(&wheels);
+            QWheelEvent turn(centre, m_window->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window, &turn);
+            QCOMPARE(wheels.count, 1);
+            QCOMPARE(QApplication::focusWidget(), bbl);
+            return;
+        }
+        if (action == QLatin1String("click")) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+        } else if (action == QLatin1String("double-click")) {
+            QTest::mouseDClick(window, Qt::LeftButton, {}, centre);
+        } else {
+            const QPoint start = target->mapTo(m_window.get(), QPoint(2, target->height() / 2));
+            QTest::mousePress(window, Qt::LeftButton, {}, start);
+            QTest::mouseMove(window, centre);
+            QTest::mouseMove(window, start + QPoint(target->width() - 4, 0));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(target->width() - 4, 0));
+        }
+        QCOMPARE(bbl->text(), typed);
+        if (under == QLatin1String("CmdMCFD")) {
+            QVERIFY(m_messages.isEmpty());
+            QCOMPARE(m_window->read(FieldId::Text65), " 354");
+            return;
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        auto* mcfd = qobject_cast<TextField*>(target);
+        if (action == QLatin1String("click")) {
+            QTest::keyClick(mcfd, Qt::Key_5);
+            QCOMPARE(mcfd->text().count(QLatin1Char('5')), 2);
+        } else {
+            QCOMPARE(mcfd->selectedText(), QStringLiteral("12.5"));
+        }
+        QCOMPARE(bbl->text(), typed);
+    }
+
+    void calloutFollowsItsWindow_data()
+    {
+        QTest::addColumn<QSize>("resizedBy");
+        QTest::addColumn<QPoint>("movedBy");
+        QTest::newRow("resized") << QSize(-60, -20) << QPoint();
+        QTest::newRow("moved") << QSize() << QPoint(37, 23);
+        QTest::newRow("moved and resized") << QSize(40, 10) << QPoint(-11, 5);
+    }
+
+    // Whatever the window's moves and resizes, the focused field's callout is back below it, with
+    // no key pressed.
+    void calloutFollowsItsWindow()
+    {
+        QFETCH(QSize, resizedBy);
+        QFETCH(QPoint, movedBy);
+        TextField* lb = field(FieldId::Text9);
+        focus(lb, FocusBy::Click);
+        QTest::keyClicks(lb, QStringLiteral("123456789012345678901234567890"));
+        QVERIFY(calloutShows(lb));
+        if (!resizedBy.isNull()) {
+            m_window->resize(m_window->size() + resizedBy);
+        }
+        if (!movedBy.isNull()) {
+            m_window->move(m_window->pos() + movedBy);
+        }
+        QTRY_COMPARE(m_window->size(), QSize(1280, 760) + resizedBy);
+        QTRY_VERIFY(calloutShows(lb));
+        QTRY_COMPARE(lb->callout()->mapToGlobal(QPoint(0, 0)), lb->mapToGlobal(QPoint(0, lb->height())));
+        QVERIFY(
+            QRect(QPoint(0, 0), m_window->size())
+                .contains(QRect(lb->callout()->mapTo(m_window.get(), QPoint(0, 0)), lb->callout()->size())));
+    }
+
+    // In a window whose content scrolls, the callout follows its field as the content scrolls,
+    // goes while the field is out of sight and comes back with it.
+    void calloutFollowsAScroll()
+    {
+        QMainWindow window;
+        auto* scroller = new QScrollArea(&window);
+        auto* content = new QWidget;
+        content->resize(200, 1000);
+        auto* field = new TextField(content);
+        field->setGeometry(10, 500, 60, 22);
+        field->setText(QString(15, QLatin1Char('8')));
+        scroller->setWidget(content);
+        window.setCentralWidget(scroller);
+        window.resize(300, 300);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(scroller->viewport()->height() > 200);
+        scroller->ensureWidgetVisible(field);
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(calloutShows(field));
+        QCOMPARE(field->callout()->parentWidget(), &window);
+        const auto byItsField = [field] {
+            return field->callout()->mapToGlobal(QPoint(0, 0))
+                == field->mapToGlobal(QPoint(0, field->height()));
+        };
+        QVERIFY(byItsField());
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->value() + 30);
+        QTRY_VERIFY(calloutShows(field) && byItsField());
+        scroller->verticalScrollBar()->setValue(0);
+        QTRY_VERIFY(!calloutShows(field));
+        scroller->ensureWidgetVisible(field);
+        QTRY_VERIFY(calloutShows(field) && byItsField());
+    }
+
+    // With the window partly beyond the screen's right edge, the callout keeps to the part of the
+    // window the screen shows, below its field.
+    void calloutStaysOnTheScreen()
+    {
+        const QRect screen = m_window->screen()->availableGeometry();
+        m_window->move(screen.right() + 1 - 400, screen.top());
+        TextField* lb = field(FieldId::Text9);
+        focus(lb, FocusBy::Click);
+        QTest::keyClicks(lb, QString(70, QLatin1Char('4')));
+        QTRY_VERIFY(calloutShows(lb));
+        QTRY_VERIFY(globalGeometry(*m_window).right() > screen.right());
+        const QRect shown = globalGeometry(*lb->callout());
+        QVERIFY2(screen.contains(shown) && globalGeometry(*m_window).contains(shown),
+            qPrintable(QStringLiteral("callout at %1,%2 %3x%4 on a screen to %5")
+                           .arg(shown.x())
+                           .arg(shown.y())
+                           .arg(shown.width())
+                           .arg(shown.height())
+                           .arg(screen.right())));
+        QCOMPARE(shown.top(), lb->mapToGlobal(QPoint(0, lb->height())).y());
+        QCOMPARE(lb->callout()->shownText(), QString(70, QLatin1Char('4')) + QStringLiteral(" lb"));
+    }
+
+    void keyboardFocusShowsTheStart_data()
+    {
+        QTest::addColumn<int>("input");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("command"); // empty where nothing converts
+        QTest::addColumn<int>("focused");
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("ppg of 0.85 S.G") << int(FieldId::Text31) << "0.85"
+                                         << "CmdSG" << int(FieldId::Text32) << " 7.09361908100078";
+        QTest::newRow("hectare of 123456789.1234 km2")
+            << int(FieldId::Text1) << "123456789.1234"
+            << "CmdSQKM" << int(FieldId::Text2) << " 12345678912.34";
+        QTest::newRow("a long km2 input") << int(FieldId::Text1) << "123456789012345678901234567890"
+                                          << "" << int(FieldId::Text1) << "123456789012345678901234567890";
+    }
+
+    // Tab into a field too narrow for its text shows the text's start, all of it selected, with a
+    // "…" at each edge the text runs on past; typing replaces it; a click puts the caret where it
+    // clicks.
+    void keyboardFocusShowsTheStart()
+    {
+        QFETCH(int, input);
+        QFETCH(QString, typed);
+        QFETCH(QString, command);
+        QFETCH(int, focused);
+        QFETCH(QString, whole);
+        writeOrConvert(FieldId(input), typed, command);
+        TextField* target = field(FieldId(focused));
+        QCOMPARE(target->text(), whole);
+        focusElsewhere();
+
+        focus(target, FocusBy::Tab);
+        target->repaint();
+        QCOMPARE(target->cursorPosition(), 0);
+        QCOMPARE(target->selectedText(), whole);
+        QCOMPARE(target->markedEdges(), Qt::Edges(Qt::RightEdge));
+        if (focused == int(FieldId::Text32)) {
+            QVERIFY(target->grab().save(
+                QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/tab-long-result") + scaleSuffix() + ".png"));
+        }
+        QTest::keyClick(target, Qt::Key_End);
+        target->repaint();
+        QCOMPARE(target->markedEdges(), Qt::Edges(Qt::LeftEdge));
+        // From the start, right until the text runs on past both edges; QLineEdit scrolls as it
+        // draws, as it does between a person's key presses.
+        QTest::keyClick(target, Qt::Key_Home);
+        target->repaint();
+        QCOMPARE(target->markedEdges(), Qt::Edges(Qt::RightEdge));
+        while (target->markedEdges() == Qt::RightEdge && target->cursorPosition() < whole.size()) {
+            QTest::keyClick(target, Qt::Key_Right);
+            target->repaint();
+        }
+        QCOMPARE(target->markedEdges(), Qt::LeftEdge | Qt::RightEdge);
+
+        focusElsewhere();
+        target->repaint();
+        QCOMPARE(target->markedEdges(), Qt::Edges());
+        focus(target, FocusBy::Tab);
+        if (!target->isReadOnly()) {
+            QTest::keyClick(target, Qt::Key_7);
+            QCOMPARE(target->text(), QStringLiteral("7"));
+            return;
+        }
+        // A click places the caret where it clicks, with nothing selected.
+        focusElsewhere();
+        focus(target, FocusBy::Click);
+        QVERIFY(!target->hasSelectedText());
+        QCOMPARE(target->cursorPosition(), target->cursorPositionAt(target->rect().center()));
     }
 
     // 100,000 characters: the callout shows their start and end and how many there are.
@@ -442,6 +703,26 @@ private slots:
         QCOMPARE(bbl->text(), QStringLiteral("1234576789012345678901234567890"));
     }
 
+    // Once a Convert's real error box is closed, a long input that was no number has the focus
+    // again, whole and selected with its start in sight, and its callout is back.
+    void anErrorBoxGivesTheInputBack()
+    {
+        TextField* bbl = field(FieldId::Text47);
+        const QString typed = QStringLiteral("12345678901234567890123456789012345678901234567890x");
+        m_realBoxes = true;
+        convert(FieldId::Text47, typed, "CmdBBL");
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(m_window->focusWidget(), bbl);
+        // A window manager activates the window again; the offscreen platform needs asking.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), bbl);
+        QCOMPARE(bbl->selectedText(), typed);
+        QCOMPARE(bbl->cursorPosition(), 0);
+        QTRY_VERIFY(calloutShows(bbl));
+    }
+
     void doubleClickSelectsTheNumber_data()
     {
         QTest::addColumn<QString>("locale");
@@ -502,11 +783,19 @@ private slots:
         QTest::newRow("digits one beyond") << QString(limit - 2, QLatin1Char('0')) + "12" << false;
         QTest::newRow("emoji at the limit") << emoji.repeated(limit - 1) << true;
         QTest::newRow("emoji one beyond") << emoji.repeated(limit) << false;
+        // Two regional indicators make one flag; a letter and its combining marks one character.
+        const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"); // U+1F1E9 U+1F1EA
+        const QString marked = QString::fromUtf8("e\u0301\u0323"); // e, acute, dot below
+        QTest::newRow("flags at the limit") << flag.repeated(limit - 1) << true;
+        QTest::newRow("flags one beyond") << flag.repeated(limit) << false;
+        QTest::newRow("marked letters at the limit") << marked.repeated(limit - 1) << true;
+        QTest::newRow("marked letters one beyond") << marked.repeated(limit) << false;
     }
 
-    // Counted in characters, an emoji being one: a paste that would make the text longer than the
-    // limit is refused whole, the field keeps its text and selection, and the box names the field
-    // and the limit; one at the limit is taken, and a number converts.
+    // Counted in characters as a person counts them, an emoji, a flag or a letter with its marks
+    // being one: a paste that would make the text longer than the limit is refused whole, the field
+    // keeps its text and selection, and the box names the field and the limit; one at the limit is
+    // taken, and a number converts.
     void editsBeyondTheLimitAreRefused()
     {
         QFETCH(QString, pasted);

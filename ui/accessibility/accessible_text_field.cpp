@@ -12,6 +12,16 @@ namespace {
 // AT-SPI's offset for "where the cursor is".
 constexpr int kCursorOffset = -2;
 
+// The accessibility bus ends a text at its first NUL, so a NUL goes as U+2400 SYMBOL FOR NULL,
+// which screen readers name: one character for one, so that offsets are the field's.
+constexpr QChar kNul = u'\0';
+constexpr QChar kSymbolForNull = u'\u2400';
+
+QString readable(QString text)
+{
+    return text.replace(kNul, kSymbolForNull);
+}
+
 } // namespace
 
 AccessibleTextField::AccessibleTextField(QLineEdit* field)
@@ -49,7 +59,8 @@ QString AccessibleTextField::text(QAccessible::Text type) const
 {
     QString result;
     if (type == QAccessible::Value) {
-        result = field()->displayText();
+        // Every character, where the line edit's display text has a blank for each control.
+        result = showsText() ? readable(field()->text()) : field()->displayText();
     }
     if (result.isEmpty()) {
         result = QAccessibleWidget::text(type);
@@ -128,7 +139,7 @@ QString AccessibleTextField::text(int startOffset, int endOffset) const
     if (startOffset > endOffset || !showsText()) {
         return {};
     }
-    return field()->text().mid(startOffset, endOffset - startOffset);
+    return readable(field()->text().mid(startOffset, endOffset - startOffset));
 }
 
 QString AccessibleTextField::textBeforeOffset(
@@ -168,7 +179,12 @@ int AccessibleTextField::characterCount() const
 
 QRect AccessibleTextField::characterRect(int offset) const
 {
-    const QString character = text(offset, offset + 1);
+    if (!showsText()) {
+        return {};
+    }
+    // Measured in the text as drawn, where the line edit draws a blank for each control.
+    const QString whole = field()->displayText();
+    const QString character = whole.mid(offset, 1);
     const QFontMetrics metrics(field()->font());
     const int width = metrics.horizontalAdvance(character);
     if (width == 0) {
@@ -177,7 +193,6 @@ QRect AccessibleTextField::characterRect(int offset) const
     // The line edit keeps to itself how far it has scrolled its text; where the cursor shows, less
     // the width of the text before it, is where the text starts.
     const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QString whole = field()->text();
     const int start = cursor.x() - metrics.horizontalAdvance(whole.left(field()->cursorPosition()));
     const QPoint topLeft(start + metrics.horizontalAdvance(whole.left(offset)), cursor.y());
     return {field()->mapToGlobal(topLeft), QSize(width, cursor.height())};

@@ -2,7 +2,8 @@
 // description, state, text, cursor and selection, editing), but for the text's attributes. Qt 6.4's
 // line edit answers every offset with an empty run (start = end = offset), and Orca then ends the
 // line one character before its end: " 1.59" was spoken "1.5" and 420 "42". A field's text has one
-// font and colour, so here the whole text is one run.
+// font and colour, so here the whole text is one run. The text is every character the field holds,
+// a NUL given as U+2400 (the bus would end the text there), so that offsets are the field's.
 #pragma once
 
 #include <QAccessibleWidget>

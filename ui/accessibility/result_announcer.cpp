@@ -1,14 +1,26 @@
 #include "ui/accessibility/result_announcer.h"
 
+#include <utility>
+
 #include <QAccessible>
 #include <QStringList>
 
 #include "ui/qt_text.h"
+#include "ui/text/wording.h"
 
 namespace quillomat {
 
-ResultAnnouncer::ResultAnnouncer(QWidget* window)
+namespace {
+
+// One activity for every announcement: a newer one replaces what a reader has not yet said of an
+// older one, as the newer one is what the window now shows.
+const QString kActivityId = QStringLiteral("Quillomat.Announcement");
+
+} // namespace
+
+ResultAnnouncer::ResultAnnouncer(QWidget* window, UiaNotifier raiseNotification)
     : QWidget(window)
+    , m_raiseNotification(std::move(raiseNotification))
 {
     setObjectName(QStringLiteral("ResultAnnouncer"));
     // No room, no paint, no clicks, no focus: the window looks and behaves as without it.
@@ -29,21 +41,28 @@ void ResultAnnouncer::announce(const QString& text)
     // Notification.
     hide();
     show();
+    // Qt 6.4's UI Automation bridge passes no event on for the Notification, so Windows readers
+    // say this text once, from the notification.
+    if (m_raiseNotification) {
+        m_raiseNotification({window()->winId(), NotificationKind::ActionCompleted,
+            NotificationProcessing::MostRecent, text, kActivityId});
+    }
 }
 
-QString resultAnnouncement(const ConversionRow& row, const FieldStore& fields)
+QString resultAnnouncement(const ConversionRow& row, const QString& inputText, const FieldStore& fields)
 {
     QStringList results;
     for (const ConversionOutput& output : row.outputs()) {
-        results.append(
-            toQString(fields.read(output.field)).trimmed() + QLatin1Char(' ') + toQString(output.unit));
+        results.append(withUnit(toQString(fields.read(output.field)).trimmed(), toQString(output.unit)));
     }
-    return toQString(row.group) + QStringLiteral(": ") + results.join(QStringLiteral(", "));
+    return toQString(row.group) + QStringLiteral(", ")
+        + withUnit(inputText.trimmed(), toQString(row.inputUnit)) + QStringLiteral(": ")
+        + results.join(QStringLiteral(", "));
 }
 
-void announceResults(ResultAnnouncer& announcer, const ConversionRow& row, const FieldStore& fields)
+QString resetAnnouncement()
 {
-    announcer.announce(resultAnnouncement(row, fields));
+    return QStringLiteral("All fields cleared.");
 }
 
 } // namespace quillomat

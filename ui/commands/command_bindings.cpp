@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -18,6 +19,7 @@
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
 #include "ui/qt_text.h"
+#include "ui/release_text.h"
 #include "ui/widgets/text_field.h"
 
 namespace quillomat {
@@ -38,26 +40,46 @@ constexpr std::array kWindowBindings{
     WindowBinding{"Exit", WindowCommand::Exit},
 };
 
+// After a failed Convert's box, the row's input takes the focus with its whole text selected, the
+// caret at its start so that its start shows: typing replaces it. The input is the field to mend
+// even where the message names a result's field (an overflow): that field only holds what a
+// Convert writes, and nothing was written; the number that overflowed came from the input.
+void selectForCorrection(QWidget& window, FieldId input)
+{
+    auto* field = window.findChild<QLineEdit*>(toQString(fieldName(input)));
+    if (field == nullptr) {
+        return;
+    }
+    // In a window that is not active yet (the box has just closed), the field is where the focus
+    // goes once the window is active again.
+    field->setFocus(Qt::OtherFocusReason);
+    const auto length = static_cast<int>(field->text().size());
+    field->setSelection(length, -length);
+}
+
 void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& converted,
     ResultAnnouncer& announcer, QWidget& window, const FormServices& services)
 {
     std::string inputText;
-    runGuarded(
+    const bool done = runGuarded(
         &window, services,
         [&] {
             inputText = fields.read(row.input);
             const double value = runConversion(row, fields, services.conventions);
             // The row is written: its results are current while the input reads as value.
             converted.remember(row, value, toQString(inputText));
-            announceResults(announcer, row, fields);
+            announcer.announce(resultAnnouncement(row, toQString(inputText), fields));
         },
         [&](const ConversionError& error) {
             return conversionErrorText(error, {row, inputText}, services.conventions, services.numberExample);
         });
+    if (!done) {
+        selectForCorrection(window, row.input);
+    }
 }
 
-void runWindowCommand(WindowCommand command, FieldStore& fields, ConvertedInputs& converted, QWidget& window,
-    const FormServices& services)
+void runWindowCommand(WindowCommand command, FieldStore& fields, ConvertedInputs& converted,
+    ResultAnnouncer& announcer, QWidget& window, const FormServices& services)
 {
     runGuarded(&window, services, [&] {
         switch (command) {
@@ -65,6 +87,8 @@ void runWindowCommand(WindowCommand command, FieldStore& fields, ConvertedInputs
             // First, so that the emptied inputs mark no result earlier on the way.
             converted.forgetAll();
             resetFields(fields);
+            // The focus stays where it was, so nothing else tells a screen reader the fields are empty.
+            announcer.announce(resetAnnouncement());
             break;
         case WindowCommand::Exit:
             // Closes the window and leaves the event loop with status 0; nothing asks first.
@@ -96,7 +120,7 @@ void bindCommands(QWidget& window, FieldStore& fields, ConvertedInputs& converte
     const auto bind = [&](std::string_view element, const std::function<void()>& command) {
         const QString name = toQString(element);
         if (!connectClick(window.findChild<QObject*>(name), window, command)) {
-            qWarning("Quillomat: no clickable element %s in the window", qPrintable(name));
+            qWarning(QUILLOMAT_PRODUCT_NAME ": no clickable element %s in the window", qPrintable(name));
         }
     };
 
@@ -106,9 +130,10 @@ void bindCommands(QWidget& window, FieldStore& fields, ConvertedInputs& converte
         });
     }
     for (const WindowBinding& binding : kWindowBindings) {
-        bind(binding.element, [command = binding.command, &fields, &converted, &window, services] {
-            runWindowCommand(command, fields, converted, window, services);
-        });
+        bind(
+            binding.element, [command = binding.command, &fields, &converted, &announcer, &window, services] {
+                runWindowCommand(command, fields, converted, announcer, window, services);
+            });
     }
     for (const LinkTarget& target : linkTargets()) {
         bind(target.element, [&target, &window, services] {

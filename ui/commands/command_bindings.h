@@ -16,7 +16,7 @@ class ResultAnnouncer;
 // buttons, Reset, the two Exits and the links. Nothing else is connected. An element that is missing
 // or cannot be clicked is reported with qWarning, so that a test of the window fails on it. Convert
 // and Reset tell converted what each row's input read; a Convert that writes its row has announcer
-// speak the results.
+// speak what it converted and the results, and Reset has it say that the fields are cleared.
 void bindCommands(QWidget& window, FieldStore& fields, ConvertedInputs& converted, ResultAnnouncer& announcer,
     const FormServices& services);
 

@@ -11,11 +11,12 @@
 
 namespace quillomat {
 
-void runGuarded(QWidget* window, const FormServices& services, const std::function<void()>& command,
+bool runGuarded(QWidget* window, const FormServices& services, const std::function<void()>& command,
     const ConversionErrorText& conversionErrorText)
 {
     try {
         command();
+        return true;
     } catch (const ConversionError& error) {
         const QString text = conversionErrorText ? conversionErrorText(error) : conversionErrorHead(error);
         services.showMessage(window, messageTitle(), text);
@@ -26,6 +27,7 @@ void runGuarded(QWidget* window, const FormServices& services, const std::functi
     } catch (...) {
         reportFatalError(window, services, {});
     }
+    return false;
 }
 
 void reportFatalError(QWidget* window, const FormServices& services, std::string_view what)

@@ -17,9 +17,10 @@ namespace quillomat {
 // The message for a failed conversion; the command knows which field held what.
 using ConversionErrorText = std::function<QString(const ConversionError& error)>;
 
-// Runs command. A ConversionError or a LinkError is shown in a message box over window and the
-// program goes on; any other failure goes to reportFatalError.
-void runGuarded(QWidget* window, const FormServices& services, const std::function<void()>& command,
+// Runs command and says whether it ran through. A ConversionError or a LinkError is shown in a
+// message box over window and the program goes on; any other failure goes to reportFatalError.
+// False once the box is closed or the failure reported.
+bool runGuarded(QWidget* window, const FormServices& services, const std::function<void()>& command,
     const ConversionErrorText& conversionErrorText = {});
 
 // Shows what went wrong (what() of the failure, empty when unknown), then ends the event loop with

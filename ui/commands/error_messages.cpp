@@ -7,8 +7,10 @@
 #include <QStringDecoder>
 
 #include "ui/qt_text.h"
+#include "ui/release_text.h"
 #include "ui/text/drawn_characters.h"
 #include "ui/text/visible_text.h"
+#include "ui/text/wording.h"
 
 namespace quillomat {
 
@@ -21,15 +23,9 @@ QString typedText(std::string_view text)
     return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-// The locale's own signs, which a quote shows as typed.
-QStringList keptSigns(const NumberConventions& conventions)
-{
-    return {toQString(conventions.negativeSign), toQString(conventions.positiveSign)};
-}
-
 QString quoted(std::string_view text, const NumberConventions& conventions)
 {
-    return quotedForMessage(typedText(text), keptSigns(conventions), windowFontsDraw);
+    return quotedTyped(typedText(text), conventions);
 }
 
 // "bbl", or "Volume bbl" where the unit alone could be the input of another row.
@@ -44,16 +40,24 @@ QString inputFieldName(const ConversionRow& row)
 
 } // namespace
 
+namespace {
+
+// "Error 13: type mismatch."
+QString errorHead(int number, const QString& description)
+{
+    return QStringLiteral("Error %1: %2.").arg(number).arg(description);
+}
+
+} // namespace
+
 QString conversionErrorHead(const ConversionError& error)
 {
-    return QStringLiteral("Error %1: %2.")
-        .arg(error.number())
-        .arg(QString::fromStdString(error.description()));
+    return errorHead(error.number(), QString::fromStdString(error.description()));
 }
 
 QString messageTitle()
 {
-    return QStringLiteral("Quillomat");
+    return QStringLiteral(QUILLOMAT_PRODUCT_NAME);
 }
 
 namespace {
@@ -69,25 +73,24 @@ QString conversionErrorSentences(const ConversionError& error, const FailedConve
         if (holdsOnlyBlanks(failure.inputText)) {
             return QStringLiteral("%1 The %2 field is empty: type a number into it.").arg(head, field);
         }
-        return QStringLiteral("%1 %2 in the %3 field is not a number.")
-                   .arg(head, quoted(failure.inputText, conventions), field)
+        return QStringLiteral("%1 %2 in the %3 field is %4.")
+                   .arg(head, quoted(failure.inputText, conventions), field, QLatin1String(kNotANumber))
             + (numberExample.isEmpty() ? QString()
                                        : QStringLiteral(" This desktop writes numbers like %1.")
                                              .arg(withUndrawnSpelled(numberExample, windowFontsDraw)));
     case ConversionError::Overflow: {
         if (!error.field()) {
-            return QStringLiteral(
-                "%1 %2 in the %3 field is beyond the largest number the calculator can hold.")
-                .arg(head, quoted(failure.inputText, conventions), field);
+            return QStringLiteral("%1 %2 in the %3 field is %4.")
+                .arg(
+                    head, quoted(failure.inputText, conventions), field, QLatin1String(kBeyondLargestNumber));
         }
         const ConversionOutput* overflowed = outputForField(failure.row, *error.field());
         if (overflowed != nullptr) {
-            return QStringLiteral("%1 The result in the %2 field, from %3 in the %4 field, is beyond the "
-                                  "largest number the calculator can hold.")
-                .arg(head, toQString(overflowed->unit), quoted(failure.inputText, conventions), field);
+            return QStringLiteral("%1 The result in the %2 field, from %3 in the %4 field, is %5.")
+                .arg(head, toQString(overflowed->unit), quoted(failure.inputText, conventions), field,
+                    QLatin1String(kBeyondLargestNumber));
         }
-        return QStringLiteral("%1 The result is beyond the largest number the calculator can hold.")
-            .arg(head);
+        return QStringLiteral("%1 The result is %2.").arg(head, QLatin1String(kBeyondLargestNumber));
     }
     default:
         return head;
@@ -104,7 +107,7 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
     // the message shows.
     std::u32string spelled;
     if (text.contains(quoted(failure.inputText, conventions))) {
-        spelled += spelledInQuote(typedText(failure.inputText), keptSigns(conventions), windowFontsDraw);
+        spelled += spelledInQuotedTyped(typedText(failure.inputText), conventions);
     }
     if (!numberExample.isEmpty() && text.contains(withUndrawnSpelled(numberExample, windowFontsDraw))) {
         spelled += spelledUndrawn(numberExample, windowFontsDraw);
@@ -115,16 +118,17 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
 
 QString linkErrorText(int number, const QUrl& address)
 {
-    return QStringLiteral("Error %1: the link cannot be opened. The system could not open this address:\n%2")
-        .arg(number)
+    return errorHead(number, QStringLiteral("the link cannot be opened"))
+        + QStringLiteral(" The system could not open this address:\n")
         // Blanks stay encoded: the address is one word, copied as one.
-        .arg(address.toDisplayString(QUrl::PrettyDecoded | QUrl::EncodeSpaces));
+        + address.toDisplayString(QUrl::PrettyDecoded | QUrl::EncodeSpaces);
 }
 
 QString fatalErrorText(std::string_view what)
 {
     const QString reason = what.empty() ? QStringLiteral("an unknown failure") : toQString(what);
-    return QStringLiteral("Unexpected error: %1. Quillomat cannot go on and will close now.").arg(reason);
+    return QStringLiteral("Unexpected error: %1. " QUILLOMAT_PRODUCT_NAME " cannot go on and will close now.")
+        .arg(reason);
 }
 
 } // namespace quillomat

@@ -13,7 +13,7 @@ namespace quillomat {
 
 namespace {
 
-constexpr char kBugReportSubject[] = "Quillomat " QUILLOMAT_RELEASE_TEXT " bug report";
+constexpr char kBugReportSubject[] = QUILLOMAT_PRODUCT_NAME " " QUILLOMAT_RELEASE_TEXT " bug report";
 
 // A maker site configured with a trailing slash must not give "//about.html".
 QUrl makerPage(const char* page)

@@ -11,6 +11,7 @@
 #include "core/factor_accuracy.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/qt_text.h"
+#include "ui/text/wording.h"
 
 namespace quillomat {
 
@@ -64,7 +65,8 @@ void describeForAssistiveTools(QWidget& window)
         tabOrder.push_back(&input);
 
         QWidget& button = named[row.command];
-        button.setAccessibleName(groupAndUnit(row, row.inputUnit) + QStringLiteral(", Convert"));
+        button.setAccessibleName(
+            groupAndUnit(row, row.inputUnit) + QStringLiteral(", ") + QLatin1String(kConvertCaption));
         tabOrder.push_back(&button);
 
         for (const ConversionOutput& output : row.outputs()) {

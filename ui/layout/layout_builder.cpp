@@ -9,10 +9,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "core/conversions.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/qt_text.h"
+#include "ui/text/wording.h"
 #include "ui/widgets/group_frame.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/picture_label.h"
@@ -66,28 +68,31 @@ QPushButton* addButton(
     return button;
 }
 
-// One row of a group, built in two passes over its elements: first the captions of all the group's
-// rows, then the fields and buttons, so that the captions lie beneath them (several overlap their
-// edges by a few pixels) and come before them in the group's reading order, row by row.
+// One row of a group, built in two passes over its placed elements: first the captions of all the
+// group's rows, then the fields and buttons, so that the captions lie beneath them (several overlap
+// their edges by a few pixels) and come before them in the group's reading order, row by row. The
+// fields and the Convert button are the conversion table's row's; the layout's row places them.
 class RowBuilder {
 public:
-    RowBuilder(QWidget& group, const Row& row, FieldWidgets& fields)
+    RowBuilder(QWidget& group, const ConversionRow& row, const Row& placed, FieldWidgets& fields)
         : m_group(group)
         , m_row(row)
-        , m_top(pixels(row.top))
+        , m_placed(placed)
+        , m_top(pixels(placed.top))
         , m_fields(fields)
     {
     }
 
     // Captions carry no name of their own; they are named after the field they follow:
-    // "Text1Operator".
+    // "Text1Operator". A row starts with its input field (layout_tables.cpp checks it).
     void addCaptions() const
     {
-        const RowElement* lastField = nullptr;
-        for (const RowElement& element : m_row.elements()) {
+        FieldId lastField = m_row.input;
+        std::size_t fieldsSeen = 0;
+        for (const RowElement& element : m_placed.elements()) {
             switch (element.kind) {
             case ElementKind::Field:
-                lastField = &element;
+                lastField = fieldAt(fieldsSeen++);
                 break;
             case ElementKind::OperatorLabel:
                 // In the group's caption font, bold, and blue.
@@ -104,42 +109,41 @@ public:
 
     void addFieldsAndButtons()
     {
-        TextField* unitless = nullptr;
-        for (const RowElement& element : m_row.elements()) {
+        std::size_t fieldsSeen = 0;
+        for (const RowElement& element : m_placed.elements()) {
             if (element.kind == ElementKind::Field) {
-                unitless = addField(element);
-            } else if (element.kind != ElementKind::Convert) {
-                // The caption after a field says what it holds: "km2   =" names km2.
-                if (unitless != nullptr) {
-                    unitless->setUnit(unitOf(element.text));
-                    unitless = nullptr;
-                }
-            } else {
-                addButton(m_group, element.text, QStringLiteral("Convert"), windowFont(),
+                const std::size_t index = fieldsSeen++;
+                addField(element, fieldAt(index))->setUnit(toQString(unitAt(index)));
+            } else if (element.kind == ElementKind::Convert) {
+                addButton(m_group, m_row.command, QLatin1String(kConvertCaption), windowFont(),
                     {pixels(element.left), m_top, pixels(kConvertWidth), pixels(kConvertHeight)});
             }
         }
     }
 
 private:
-    // A caption without its "=" and blanks: "hectare=" is "hectare".
-    static QString unitOf(std::string_view caption)
+    // The row's fields in the order the layout places them: the input, then the outputs.
+    [[nodiscard]] FieldId fieldAt(std::size_t index) const
     {
-        QString unit = toQString(caption);
-        unit.remove(QLatin1Char('='));
-        return unit.trimmed();
+        return index == 0 ? m_row.input : m_row.outputs()[index - 1].field;
     }
 
-    TextField* addField(const RowElement& element)
+    // What that field holds, as the conversions name it: the row's input unit, or the output's.
+    [[nodiscard]] std::string_view unitAt(std::size_t index) const
+    {
+        return index == 0 ? m_row.inputUnit : m_row.outputs()[index - 1].unit;
+    }
+
+    TextField* addField(const RowElement& element, FieldId id)
     {
         const bool isInput = m_lastField == nullptr;
-        QLineEdit*& slot = m_fields.at(fieldIndex(element.field));
+        QLineEdit*& slot = m_fields.at(fieldIndex(id));
         if (slot != nullptr) {
-            throw std::logic_error("the layout places " + fieldName(element.field) + " twice");
+            throw std::logic_error("the layout places " + fieldName(id) + " twice");
         }
         // Outputs shorten a result too wide for them; every field keeps what is typed or pasted whole.
         TextField* field = isInput ? new TextField(&m_group) : new ResultField(&m_group);
-        field->setObjectName(toQString(fieldName(element.field)));
+        field->setObjectName(toQString(fieldName(id)));
         field->setFont(fieldFont());
         field->setGeometry(pixels(element.left), m_top, pixels(element.width), pixels(kFieldHeight));
         if (isInput) {
@@ -154,14 +158,11 @@ private:
     }
 
     // Opaque, on white, or on the button face where the row asks for it.
-    void addCaption(const RowElement& element, const RowElement* lastField, const char* role,
-        const QFont& font, const QColor& color) const
+    void addCaption(const RowElement& element, FieldId lastField, const char* role, const QFont& font,
+        const QColor& color) const
     {
-        if (lastField == nullptr) {
-            throw std::logic_error("a row caption stands before the row's input field");
-        }
-        QLabel* label = addLabel(m_group, toQString(fieldName(lastField->field)) + QLatin1String(role),
-            element.text, {pixels(element.left), m_top, pixels(element.width), pixels(kLabelHeight)});
+        QLabel* label = addLabel(m_group, toQString(fieldName(lastField)) + QLatin1String(role), element.text,
+            {pixels(element.left), m_top, pixels(element.width), pixels(kLabelHeight)});
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setFont(font);
         setColor(*label, QPalette::WindowText, color);
@@ -171,7 +172,8 @@ private:
     }
 
     QWidget& m_group;
-    const Row& m_row;
+    const ConversionRow& m_row;
+    const Row& m_placed;
     int m_top;
     FieldWidgets& m_fields;
     QLineEdit* m_lastField = nullptr;
@@ -207,20 +209,27 @@ FieldWidgets buildLayout(QWidget& central)
 {
     FieldWidgets fields{};
 
+    // By caption, the name the conversion table's rows give their group.
     std::map<std::string_view, QWidget*> groupWidgets;
     for (const Group& group : groups()) {
         auto* frame = new GroupFrame(toQString(group.caption), kRed, &central);
         frame->setObjectName(toQString(group.name));
         frame->setFont(groupCaptionFont());
         frame->setGeometry(toPixels(group.rect));
-        groupWidgets.emplace(group.name, frame);
+        groupWidgets.emplace(group.caption, frame);
     }
 
-    for (const Row& row : rows()) {
-        RowBuilder(*groupWidgets.at(row.group), row, fields).addCaptions();
+    // The layout places the table's rows in its order, one for one (layout_tables.cpp checks it).
+    const auto table = conversionTable();
+    const auto placed = rows();
+    const auto builder = [&](std::size_t index) {
+        return RowBuilder(*groupWidgets.at(table[index].group), table[index], placed[index], fields);
+    };
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        builder(index).addCaptions();
     }
-    for (const Row& row : rows()) {
-        RowBuilder(*groupWidgets.at(row.group), row, fields).addFieldsAndButtons();
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        builder(index).addFieldsAndButtons();
     }
     for (std::size_t index = 0; index < fields.size(); ++index) {
         if (fields[index] == nullptr) {

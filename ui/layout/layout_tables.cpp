@@ -1,8 +1,11 @@
-// The window's layout, element by element, in twips. Captions are exact, runs of blanks included:
-// they line the "=" signs up in the window's own font.
+// The window's layout, element by element, in twips: the positions, sizes and captions that the
+// conversion table's rows stand at. Captions are exact, runs of blanks included: they line the "="
+// signs up in the window's own font.
 #include "ui/layout/layout_tables.h"
 
 #include <algorithm>
+
+#include "core/conversion_table.h"
 
 #include "ui/commands/link_addresses.h"
 #include "ui/layout/title_text.h"
@@ -12,37 +15,36 @@ namespace quillomat::layout {
 
 namespace {
 
-using enum FieldId;
 using enum ElementKind;
 
-constexpr RowElement field(FieldId id, int left, int width = kFieldWidth)
+constexpr RowElement field(int left, int width = kFieldWidth)
 {
-    return {Field, left, width, id};
+    return {Field, left, width};
 }
 
 constexpr RowElement op(std::string_view caption, int left, int width)
 {
-    return {OperatorLabel, left, width, Text1, caption};
+    return {OperatorLabel, left, width, caption};
 }
 
 constexpr RowElement unit(std::string_view caption, int left, int width)
 {
-    return {UnitLabel, left, width, Text1, caption};
+    return {UnitLabel, left, width, caption};
 }
 
 constexpr RowElement unitOnButtonFace(std::string_view caption, int left, int width)
 {
-    return {UnitLabel, left, width, Text1, caption, LabelBackground::ButtonFace};
+    return {UnitLabel, left, width, caption, LabelBackground::ButtonFace};
 }
 
-constexpr RowElement convert(std::string_view command, int left)
+constexpr RowElement convert(int left)
 {
-    return {Convert, left, kConvertWidth, Text1, command};
+    return {Convert, left, kConvertWidth};
 }
 
-constexpr Row row(std::string_view group, int top, std::initializer_list<RowElement> elements)
+constexpr Row row(int top, std::initializer_list<RowElement> elements)
 {
-    Row result{group, top, {}, elements.size()};
+    Row result{top, {}, elements.size()};
     std::size_t slot = 0;
     for (const RowElement& element : elements) {
         result.elementSlots.at(slot++) = element;
@@ -64,36 +66,36 @@ constexpr std::array kGroups = {
 };
 
 constexpr std::array kRows = {
-    row("Area",   240,  {field(Text1, 120),  op("km2   =", 1080, 615),     field(Text2, 1680),  unit("hectare=", 2640, 735), field(Text3, 3360), unit("acre=", 4320, 495), field(Text4, 4800), unit("sq.mile", 5760, 615), convert("CmdSQKM", 6480)}),
-    row("Area",   600,  {field(Text5, 120),  op("m2      =", 1080, 615),   field(Text6, 1680),  unit("ft2", 2640, 495), convert("CmdSQM", 6480)}),
-    row("Area",   960,  {field(Text7, 120),  op("ft2      =", 1080, 615),  field(Text8, 1680),  unit("m2", 2640, 495), convert("CmdSQFT", 6480)}),
-    row("Frame1", 240,  {field(Text9, 120),  op("lb        =", 1080, 615), field(Text10, 1680), unit("kg", 2640, 495), convert("CmdLB", 6480)}),
-    row("Frame1", 600,  {field(Text11, 120), op("kg       =", 1080, 615),  field(Text12, 1680), unit("lb (pound)", 2640, 1095), convert("CmdKG", 6480)}),
-    row("Frame2", 240,  {field(Text16, 120), op("F         =", 1080, 615), field(Text15, 1680), unit("C", 2640, 495), convert("CmdF", 6480)}),
-    row("Frame2", 600,  {field(Text14, 120), op("C         =", 1080, 615), field(Text13, 1680), unit("F", 2640, 1095), convert("CmdC", 6480)}),
-    row("Frame3", 240,  {field(Text17, 120), op("kPa     =", 1080, 615),   field(Text18, 1680), unit("psi=", 2640, 495), field(Text21, 3000), unit("kgf/cm2   =", 3960, 975), field(Text22, 4800), unit("atm", 5760, 495), convert("CmdKPA", 6480)}),
-    row("Frame3", 600,  {field(Text19, 120), op("psi       =", 1080, 615), field(Text20, 1680), unitOnButtonFace("kPa=", 2640, 495), field(Text23, 3000), unit("kgf/cm2   =", 3960, 975), field(Text24, 4800), unit("bar", 5760, 495), convert("CmdPSI", 6480)}),
-    row("Frame4", 240,  {field(Text25, 120), op("darcy  =", 1080, 615),    field(Text26, 1680), unit("mD", 2640, 495), convert("CmdDARCY", 6480)}),
-    row("Frame4", 600,  {field(Text27, 120), op("sq.cm  =", 1080, 615),    field(Text28, 1680, 1815), unit("darcy", 3600, 1095), convert("CmdSQCM", 6480)}),
-    row("Frame5", 240,  {field(Text29, 120), op("ppg     =", 1080, 615),   field(Text30, 1680), unit("g/cm3 (S.G.)", 2640, 1695), convert("CmdPPG", 6480)}),
-    row("Frame5", 600,  {field(Text31, 120), op("S.G     =", 1080, 615),   field(Text32, 1680), unit("ppg", 2640, 1095), convert("CmdSG", 6480)}),
-    row("Frame6", 240,  {field(Text34, 120), op("m   =", 1080, 495),       field(Text35, 1440), unit("in  =", 2400, 375), field(Text33, 2760), unit("ft  =", 3720, 375), field(Text36, 4080), unit("yd", 5040, 375), convert("CmdM", 6000)}),
-    row("Frame6", 600,  {field(Text37, 120), op("in   =", 1080, 495),      field(Text38, 1440), unit("mm", 2400, 375), convert("CmdIN", 6000)}),
-    row("Frame6", 960,  {field(Text39, 120), op("ft   =", 1080, 495),      field(Text40, 1440), unit("mm", 2400, 375), convert("CmdFT", 6000)}),
-    row("Frame7", 240,  {field(Text47, 120), op("bbl    =", 1080, 495),    field(Text46, 1560), unit("cu.m=", 2520, 495), field(Text48, 3000), unit("gal", 3960, 375), convert("CmdBBL", 6000)}),
-    row("Frame7", 600,  {field(Text44, 120), op("gal    =", 1080, 495),    field(Text43, 1560), unit("L", 2520, 375), convert("CmdGAL", 6000)}),
-    row("Frame7", 960,  {field(Text42, 120), op("cu.in =", 1080, 495),     field(Text41, 1560), unit("cm3", 2520, 495), convert("CmdCUIN", 6000)}),
-    row("Frame7", 1320, {field(Text49, 120), op("cu.ft =", 1080, 495),     field(Text45, 1560), unit("m3", 2520, 495), convert("CmdCUFT", 6000)}),
-    row("Frame7", 1680, {field(Text50, 120), op("cu.m =", 1080, 495),      field(Text51, 1560), unit("L =", 2520, 255), field(Text52, 2760), unit("cu.ft =", 3720, 495), field(Text53, 4200), unit("bbl", 5160, 495), convert("CmdCUM", 6000)}),
-    row("Frame7", 2040, {field(Text55, 120), op("mcf  =", 1080, 495),      field(Text54, 1560), unit("m3", 2520, 495), convert("CmdMCF", 6000)}),
-    row("Frame7", 2400, {field(Text57, 120), op("mmcf=", 1080, 495),       field(Text56, 1560), unit("m3", 2520, 495), convert("CmdMMCF", 6000)}),
-    row("Frame7", 2760, {field(Text59, 120), op("bcf    =", 1080, 495),    field(Text58, 1560), unit("million m3", 2520, 1095), convert("CmdBCF", 6000)}),
-    row("Frame7", 3120, {field(Text61, 120), op("tcf    =", 1080, 495),    field(Text60, 1560), unit("billion m3", 2520, 975), convert("CmdTCF", 6000)}),
-    row("Frame8", 240,  {field(Text63, 120), op("bbl    =", 1080, 495),    field(Text62, 1560), unit("ton (crude oil)", 2520, 1335), convert("CmdBBLTON", 6000)}),
-    row("Frame8", 600,  {field(Text64, 120), op("mcfd=", 1080, 495),       field(Text65, 1560), unit("m3/d", 2520, 1215), convert("CmdMCFD", 6000)}),
-    row("Frame8", 960,  {field(Text66, 120), op("mmcfd=", 1080, 735),      field(Text67, 1680), unit("million m3/d", 2640, 1215), convert("CmdMMCFD", 6000)}),
-    row("Frame8", 1320, {field(Text68, 120), op("bcfd  =", 1080, 495),     field(Text69, 1560), unit("billion m3/d", 2520, 1215), convert("CmdBCFD", 6000)}),
-    row("Frame8", 1680, {field(Text70, 120), op("tcfd  =", 1080, 495),     field(Text71, 1560), unit("billion m3/d", 2520, 1215), convert("CmdTCFD", 6000)}),
+    row(240,  {field(120), op("km2   =", 1080, 615),     field(1680), unit("hectare=", 2640, 735), field(3360), unit("acre=", 4320, 495), field(4800), unit("sq.mile", 5760, 615), convert(6480)}),
+    row(600,  {field(120), op("m2      =", 1080, 615),   field(1680), unit("ft2", 2640, 495), convert(6480)}),
+    row(960,  {field(120), op("ft2      =", 1080, 615),  field(1680), unit("m2", 2640, 495), convert(6480)}),
+    row(240,  {field(120), op("lb        =", 1080, 615), field(1680), unit("kg", 2640, 495), convert(6480)}),
+    row(600,  {field(120), op("kg       =", 1080, 615),  field(1680), unit("lb (pound)", 2640, 1095), convert(6480)}),
+    row(240,  {field(120), op("F         =", 1080, 615), field(1680), unit("C", 2640, 495), convert(6480)}),
+    row(600,  {field(120), op("C         =", 1080, 615), field(1680), unit("F", 2640, 1095), convert(6480)}),
+    row(240,  {field(120), op("kPa     =", 1080, 615),   field(1680), unit("psi=", 2640, 495), field(3000), unit("kgf/cm2   =", 3960, 975), field(4800), unit("atm", 5760, 495), convert(6480)}),
+    row(600,  {field(120), op("psi       =", 1080, 615), field(1680), unitOnButtonFace("kPa=", 2640, 495), field(3000), unit("kgf/cm2   =", 3960, 975), field(4800), unit("bar", 5760, 495), convert(6480)}),
+    row(240,  {field(120), op("darcy  =", 1080, 615),    field(1680), unit("mD", 2640, 495), convert(6480)}),
+    row(600,  {field(120), op("sq.cm  =", 1080, 615),    field(1680, 1815), unit("darcy", 3600, 1095), convert(6480)}),
+    row(240,  {field(120), op("ppg     =", 1080, 615),   field(1680), unit("g/cm3 (S.G.)", 2640, 1695), convert(6480)}),
+    row(600,  {field(120), op("S.G     =", 1080, 615),   field(1680), unit("ppg", 2640, 1095), convert(6480)}),
+    row(240,  {field(120), op("m   =", 1080, 495),       field(1440), unit("in  =", 2400, 375), field(2760), unit("ft  =", 3720, 375), field(4080), unit("yd", 5040, 375), convert(6000)}),
+    row(600,  {field(120), op("in   =", 1080, 495),      field(1440), unit("mm", 2400, 375), convert(6000)}),
+    row(960,  {field(120), op("ft   =", 1080, 495),      field(1440), unit("mm", 2400, 375), convert(6000)}),
+    row(240,  {field(120), op("bbl    =", 1080, 495),    field(1560), unit("cu.m=", 2520, 495), field(3000), unit("gal", 3960, 375), convert(6000)}),
+    row(600,  {field(120), op("gal    =", 1080, 495),    field(1560), unit("L", 2520, 375), convert(6000)}),
+    row(960,  {field(120), op("cu.in =", 1080, 495),     field(1560), unit("cm3", 2520, 495), convert(6000)}),
+    row(1320, {field(120), op("cu.ft =", 1080, 495),     field(1560), unit("m3", 2520, 495), convert(6000)}),
+    row(1680, {field(120), op("cu.m =", 1080, 495),      field(1560), unit("L =", 2520, 255), field(2760), unit("cu.ft =", 3720, 495), field(4200), unit("bbl", 5160, 495), convert(6000)}),
+    row(2040, {field(120), op("mcf  =", 1080, 495),      field(1560), unit("m3", 2520, 495), convert(6000)}),
+    row(2400, {field(120), op("mmcf=", 1080, 495),       field(1560), unit("m3", 2520, 495), convert(6000)}),
+    row(2760, {field(120), op("bcf    =", 1080, 495),    field(1560), unit("million m3", 2520, 1095), convert(6000)}),
+    row(3120, {field(120), op("tcf    =", 1080, 495),    field(1560), unit("billion m3", 2520, 975), convert(6000)}),
+    row(240,  {field(120), op("bbl    =", 1080, 495),    field(1560), unit("ton (crude oil)", 2520, 1335), convert(6000)}),
+    row(600,  {field(120), op("mcfd=", 1080, 495),       field(1560), unit("m3/d", 2520, 1215), convert(6000)}),
+    row(960,  {field(120), op("mmcfd=", 1080, 735),      field(1680), unit("million m3/d", 2640, 1215), convert(6000)}),
+    row(1320, {field(120), op("bcfd  =", 1080, 495),     field(1560), unit("billion m3/d", 2520, 1215), convert(6000)}),
+    row(1680, {field(120), op("tcfd  =", 1080, 495),     field(1560), unit("billion m3/d", 2520, 1215), convert(6000)}),
 };
 
 constexpr std::array kSideButtons = {
@@ -113,7 +115,7 @@ constexpr std::array kTextLabels = {
 constexpr std::array kPictures = {
     Picture{"Image3", ":/assets/share.png",  "Share on Weibo",   {7920, 4560, 2160,  480}, PictureRole::Button},
     Picture{"Image2", ":/assets/logo.png",   "Tavrin logo",      {1080, 8880, 3000,  750}, PictureRole::Decoration},
-    Picture{"Image1", ":/assets/banner.png", "Quillomat banner", {4800, 8760, 14025, 975}, PictureRole::Decoration},
+    Picture{"Image1", ":/assets/banner.png", QUILLOMAT_PRODUCT_NAME " banner", {4800, 8760, 14025, 975}, PictureRole::Decoration},
 };
 
 constexpr std::array kMenuItems = {
@@ -156,6 +158,51 @@ constexpr bool wholePixelRows()
     }
     return true;
 }
+
+// Each placed row has the elements of its row of the conversion table, and its captions name that
+// row's units: a caption can never say one unit while its field converts another.
+constexpr bool placesItsRow(const Row& placed, const ConversionRow& row)
+{
+    const auto elements = placed.elements();
+    if (elements.size() != 2 * (row.outputs().size() + 1) + 1 || elements.back().kind != Convert) {
+        return false;
+    }
+    if (elements[0].kind != Field || elements[1].kind != OperatorLabel
+        || captionUnit(elements[1].text) != row.inputUnit) {
+        return false;
+    }
+    for (std::size_t index = 0; index < row.outputs().size(); ++index) {
+        const RowElement& field = elements[2 + 2 * index];
+        const RowElement& caption = elements[3 + 2 * index];
+        if (field.kind != Field || caption.kind != UnitLabel
+            || captionUnit(caption.text) != row.outputs()[index].unit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool placesEveryRow()
+{
+    for (std::size_t index = 0; index < kRows.size(); ++index) {
+        if (!placesItsRow(kRows.at(index), kConversionTable.at(index))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool hasEveryRowsGroup()
+{
+    return std::ranges::all_of(kConversionTable, [](const ConversionRow& row) {
+        return std::ranges::any_of(
+            kGroups, [&row](const Group& group) { return group.caption == row.group; });
+    });
+}
+
+static_assert(kRows.size() == kConversionTable.size(), "one placed row for each row of the conversion table");
+static_assert(placesEveryRow(), "a placed row's fields and captions follow its row: input, outputs, units");
+static_assert(hasEveryRowsGroup(), "every row's group is a group of the layout, by its caption");
 
 static_assert(wholePixelRects(kGroups) && wholePixelRects(kSideButtons) && wholePixelRects(kTextLabels)
     && wholePixelRects(kPictures) && wholePixelRows() && wholePixels(kCreditsOutline)

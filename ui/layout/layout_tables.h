@@ -9,8 +9,6 @@
 #include <span>
 #include <string_view>
 
-#include "core/field_store.h"
-
 namespace quillomat::layout {
 
 // 15 twips make one logical pixel (96 per inch); Qt scales logical pixels on high-DPI screens.
@@ -54,16 +52,18 @@ struct RowElement {
     ElementKind kind;
     int left;
     int width = 0; // labels and wide fields
-    FieldId field = FieldId::Text1; // fields
-    std::string_view text = {}; // label captions, Convert button names
+    std::string_view text = {}; // label captions
     LabelBackground background = LabelBackground::White;
 };
 
+// Where a row of the conversion table stands, the k-th row here placing the table's k-th: which
+// fields, group, units and Convert button it has is the table's. Its elements, left to right: the
+// input field, its operator caption, each output field in the table's order with its caption after
+// it, and the Convert button; a caption names the unit of the field before it ("km2   =", "acre=").
 struct Row {
     static constexpr std::size_t kMaxElements = 9;
 
-    std::string_view group; // Group::name
-    int top; // relative to the group
+    int top; // relative to the group whose caption is the row's group
     std::array<RowElement, kMaxElements> elementSlots;
     std::size_t count;
 
@@ -109,6 +109,18 @@ struct MenuItem {
     std::string_view name;
     std::string_view caption;
 };
+
+// The unit a row caption names: the caption without its "=" and the blanks around it ("km2   =" and
+// "L =" name km2 and L).
+constexpr std::string_view captionUnit(std::string_view caption)
+{
+    const std::size_t last = caption.find_last_not_of(" =");
+    if (last == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t first = caption.find_first_not_of(' ');
+    return caption.substr(first, last + 1 - first);
+}
 
 std::span<const Group> groups();
 std::span<const Row> rows(); // in the order of the conversion table

@@ -23,12 +23,13 @@ FAMILY = "Quillomat Title"
 
 
 def title_text(header: str) -> str:
-    """The title as title_text.h holds it, so that the font follows the one copy of the text."""
+    """The title's literals as title_text.h holds them, so that the font follows the one copy of the
+    text. The product's name joins them as a macro; it is ASCII, which the font keeps whole anyway."""
     with open(header, encoding="utf-8") as file:
-        match = re.search(r'kTitleText\[\] = "([^"]+)"', file.read())
+        match = re.search(r"kTitleText\[\] = ([^;]+);", file.read())
     if match is None:
         sys.exit(f"make_title_font.py: no kTitleText in {header}")
-    return match.group(1)
+    return "".join(re.findall(r'"([^"]*)"', match.group(1)))
 
 
 def main(source: str, header: str, output: str) -> None:

@@ -2,8 +2,10 @@
 // reads it from this file to cut the title's font down to its characters.
 #pragma once
 
+#include "ui/release_text.h"
+
 namespace quillomat::layout {
 
-inline constexpr char kTitleText[] = "Quillomat   油气单位换算器";
+inline constexpr char kTitleText[] = QUILLOMAT_PRODUCT_NAME "   油气单位换算器";
 
 } // namespace quillomat::layout

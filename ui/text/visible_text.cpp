@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/text/wording.h"
+
 namespace quillomat {
 
 namespace {
@@ -59,7 +61,6 @@ constexpr const char* kShowsNothing = "a character that shows nothing";
 constexpr const char* kNoFontDraws = "a character that no installed font draws";
 constexpr const char* kOtherSpace = "a space other than the ordinary one";
 
-constexpr char16_t kEllipsis = 0x2026;
 constexpr char16_t kFirstStrongIsolate = 0x2068;
 constexpr char16_t kPopDirectionalIsolate = 0x2069;
 
@@ -247,7 +248,7 @@ QString quotedForMessage(const QString& text, const QStringList& keptSigns, cons
         shown += piece.text;
     }
     if (quote.cut) {
-        shown += QChar(kEllipsis);
+        shown += kEllipsis;
     }
     if (needsIsolate(shown)) {
         shown = QChar(kFirstStrongIsolate) + shown + QChar(kPopDirectionalIsolate);

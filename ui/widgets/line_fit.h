@@ -9,9 +9,21 @@ class QFontMetricsF;
 
 namespace quillomat {
 
+// No character of a number is a quarter of a pixel wide: a text of more characters than this many
+// times a line's pixels cannot fit it, and is known not to without measuring it.
+constexpr qsizetype kMostCharactersPerPixel = 4;
+
 // How far inside its contents rectangle, its frame and text margins removed, QLineEdit begins its
 // line of text, and ends it on the other side; in logical pixels.
 [[nodiscard]] int lineIndent();
+
+// What QLineEdit's drawing tells of its line: the indent above, and how far right of the cursor's
+// place its cursor rectangle (QLineEdit::cursorRect, Qt::ImCursorRectangle) begins.
+struct LineProbe {
+    int indent = 0;
+    int cursorOffset = 0;
+};
+[[nodiscard]] const LineProbe& lineProbe();
 
 // Whether text shows whole on a line width pixels wide, as QLineEdit decides whether it must
 // scroll: its advance, rounded, and one pixel for the cursor; the ink too, where a glyph reaches

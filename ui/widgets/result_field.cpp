@@ -11,6 +11,7 @@
 
 #include "core/shortened_number.h"
 #include "ui/qt_text.h"
+#include "ui/text/wording.h"
 #include "ui/widgets/line_fit.h"
 
 namespace quillomat {
@@ -58,7 +59,7 @@ QString ResultField::shownToolTip() const
     if (isShortened()) {
         QString result = text().trimmed();
         if (result.size() > kMaxToolTipResult) {
-            result = result.left(kMaxToolTipResult - 1) + QChar(0x2026);
+            result = result.left(kMaxToolTipResult - 1) + kEllipsis;
         }
         lines.append(result);
     }
@@ -121,20 +122,6 @@ void ResultField::setDimmed(bool dimmed)
         }
     }
     setPalette(earlier);
-}
-
-bool ResultField::isWholeSelected() const
-{
-    return hasSelectedText() && selectionStart() == 0 && selectionLength() == text().size();
-}
-
-QString ResultField::copiedText() const
-{
-    if (!isWholeSelected()) {
-        return TextField::copiedText();
-    }
-    const QByteArray utf8 = text().toUtf8();
-    return toQString(withoutSignBlank(std::string_view(utf8.constData(), utf8.size())));
 }
 
 bool ResultField::event(QEvent* event)

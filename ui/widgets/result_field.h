@@ -2,8 +2,9 @@
 // 247100000 and "100000000" for 100000000 where it fits without its sign's blank, never cut at the
 // edge; its text, select-all, and what assistive tools read, stay the whole display form, which the
 // field shows again as soon as it has focus. While shortened, its tooltip starts with the whole
-// result. A copy of the whole result gives the number without its sign's blank. Text that is no
-// number in display form is shown from its start, as in an input field.
+// result. A copy of the result, or of a part that is a number, gives it without its sign's blank in
+// the desktop's conventions ("0,145" for " 0.145" under de_DE). Text that is no number in display
+// form is shown from its start, as in an input field, and copied as it stands.
 //
 // A result can be marked earlier, as one of an input that now reads differently: it is then drawn in
 // a weaker grey and its tooltip and description start with a note of what it came from. Which
@@ -47,13 +48,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    // A whole result is copied without the sign's blank, "1.59"; a part as it stands.
-    [[nodiscard]] QString copiedText() const override;
+    // A result is written in display form, whatever the desktop's conventions.
+    [[nodiscard]] NumberConventions textConventions() const override { return displayConventions(); }
 
 private:
     // Whether the field shows its number shortened at rest, not just cut like any text.
     [[nodiscard]] bool isShortened() const { return !isEditing() && restText() != TextField::restText(); }
-    [[nodiscard]] bool isWholeSelected() const;
 
     void showWhetherEarlier();
     void setDimmed(bool dimmed);

@@ -1,28 +1,29 @@
 // A text field: the length limit and its refusal, the callout while focused, the drawing at rest,
-// copies and the double-click on a number.
+// copies, pastes, the context menu and the double-click on a number.
 #include "ui/widgets/text_field.h"
 
-#include <functional>
 #include <limits>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
-#include <QIcon>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
 
+#include "ui/qt_text.h"
 #include "ui/text/character_count.h"
 #include "ui/text/number_span.h"
+#include "ui/text/wording.h"
 #include "ui/widgets/line_fit.h"
 #include "ui/widgets/value_callout.h"
 
@@ -58,7 +59,15 @@ TextField::TextField(QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, &TextField::showCallout);
 }
 
-TextField::~TextField() = default;
+TextField::~TextField()
+{
+    delete m_callout;
+}
+
+ValueCallout* TextField::callout() const
+{
+    return m_callout;
+}
 
 QRect TextField::contentsArea() const
 {
@@ -71,6 +80,8 @@ QRect TextField::lineArea() const
 {
     const QRect contents = contentsArea();
     // The same indent on either side, the line centred on the font's height, as QLineEdit lays it.
+    // Qt has no call for the line's place: QLineEdit's cursorRect tells it only after its own
+    // drawing, which a field at rest does not do.
     const int indent = lineIndent();
     const int height = fontMetrics().height();
     return {contents.x() + indent, contents.y() + (contents.height() - height + 1) / 2,
@@ -91,14 +102,22 @@ void TextField::focusInEvent(QFocusEvent* event)
 {
     m_editing = true;
     QLineEdit::focusInEvent(event);
-    window()->installEventFilter(this);
+    // QLineEdit selects all of a text reached by the keyboard and shows its end; a number reads
+    // from its start, which the cursor keeps in sight at the selection's start.
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason;
+    if (byKeyboard && !fitsWhole() && selectedText().size() == text().size()) {
+        setSelection(int(text().size()), -int(text().size()));
+    }
+    watchPlace(true);
     showCallout();
 }
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    window()->removeEventFilter(this);
+    watchPlace(false);
     hideCallout();
     // The context menu's Copy and Select All act on the field as it is.
     if (event->reason() != Qt::PopupFocusReason) {
@@ -107,26 +126,42 @@ void TextField::focusOutEvent(QFocusEvent* event)
     }
 }
 
+void TextField::watchPlace(bool watch)
+{
+    for (QWidget* each = this; each != nullptr; each = each->isWindow() ? nullptr : each->parentWidget()) {
+        if (watch) {
+            each->installEventFilter(this);
+        } else {
+            each->removeEventFilter(this);
+        }
+    }
+}
+
 bool TextField::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window()) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowDeactivate:
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The window moved, or the field within it (a resize, a scroll): the callout follows, and
+        // comes back once its field is scrolled into sight again.
+        showCallout();
+        break;
+    case QEvent::WindowDeactivate:
+        if (watched == window()) {
             hideCallout();
-            break;
-        default:
-            break;
         }
+        break;
+    default:
+        break;
     }
     return QLineEdit::eventFilter(watched, event);
 }
 
 void TextField::showCallout()
 {
+    // Not while the field is scrolled out of sight, where the callout would stand by nothing.
     if (!m_editing || !hasFocus() || !window()->isActiveWindow()
-        || QApplication::activeModalWidget() != nullptr || fitsWhole()) {
+        || QApplication::activeModalWidget() != nullptr || visibleRegion().isEmpty() || fitsWhole()) {
         hideCallout();
         return;
     }
@@ -145,9 +180,14 @@ void TextField::hideCallout()
 
 void TextField::paintEvent(QPaintEvent* event)
 {
+    m_markedEdges = {};
     const QString shown = m_editing ? QString() : restText();
     if (m_editing || shown == text()) {
         QLineEdit::paintEvent(event);
+        if (m_editing && !fitsWhole()) {
+            QPainter painter(this);
+            m_markedEdges = drawContinuationMarks(painter);
+        }
         return;
     }
     // The frame and background as QLineEdit draws them, then what shows at rest where QLineEdit's
@@ -162,6 +202,81 @@ void TextField::paintEvent(QPaintEvent* event)
     painter.drawText(QPointF(line.left(), line.top() + QFontMetricsF(font(), this).ascent()), shown);
 }
 
+Qt::Edges TextField::drawContinuationMarks(QPainter& painter)
+{
+    // Where QLineEdit has scrolled the text to, as its cursor rectangle tells after its drawing.
+    // Only what lies near the cursor is measured: no character of a number is a quarter of a pixel
+    // wide, so text further from the cursor than four characters a pixel runs past the edge.
+    const QFontMetricsF metrics(font(), this);
+    const QString& shown = text();
+    const QRect contents = contentsArea();
+    const QRect line = lineArea();
+    const qsizetype nearby = qsizetype(4) * contents.width();
+    const int cursor = cursorPosition();
+    const qreal caret = cursorRect().x() - lineProbe().cursorOffset;
+    // Where the boundary before the character at position stands, for a position near the cursor.
+    const auto boundaryX = [&](int position) {
+        return position >= cursor ? caret + metrics.horizontalAdvance(shown.mid(cursor, position - cursor))
+                                  : caret - metrics.horizontalAdvance(shown.mid(position, cursor - position));
+    };
+    const bool cutLeft
+        = cursor > nearby || caret - qRound(boundaryX(cursor) - boundaryX(0)) < contents.left();
+    const bool cutRight
+        = shown.size() - cursor > nearby || boundaryX(int(shown.size())) > contents.right() + 1;
+
+    const QString mark(kEllipsis); // as a text cut at rest ends
+    const int markWidth = lineIndent() + qCeil(metrics.horizontalAdvance(mark));
+    const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    painter.setClipRect(contents);
+    const auto drawMark = [&](const QRect& box, Qt::Alignment side, int position) {
+        // In the selection's colours where the text under the mark is selected.
+        const bool selected = hasSelectedText() && position >= selectionStart() && position < selectionEnd();
+        painter.fillRect(box, palette().color(selected ? QPalette::Highlight : QPalette::Base));
+        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.drawText(box.marginsRemoved(QMargins(lineIndent(), 0, lineIndent(), 0)),
+            int(side | Qt::AlignVCenter), mark);
+        // The caret of an editable field stays in sight over a mark, never blinking there.
+        if (hasFocus() && !isReadOnly() && caret + caretWidth > box.left() && caret < box.right() + 1) {
+            painter.fillRect(
+                QRectF(caret, line.top(), caretWidth, line.height()), palette().color(QPalette::Text));
+        }
+    };
+    // Each mark reaches to the nearest boundary between characters, so that no sliver of a cut
+    // digit shows beside it.
+    // The first boundary at or right of x among those near the cursor, found by halves.
+    const auto firstBoundaryFrom = [&](qreal x) {
+        int low = int(std::max<qsizetype>(cursor - nearby, 0));
+        int high = int(std::min<qsizetype>(cursor + nearby, shown.size()));
+        while (low < high) {
+            const int half = low + (high - low) / 2;
+            if (boundaryX(half) < x) {
+                low = half + 1;
+            } else {
+                high = half;
+            }
+        }
+        return low;
+    };
+    Qt::Edges marked;
+    if (cutLeft) {
+        marked |= Qt::LeftEdge;
+        const int after = firstBoundaryFrom(contents.left() + markWidth);
+        const int right = std::max(qCeil(boundaryX(after)), contents.left() + markWidth);
+        drawMark(QRect(contents.left(), line.top(), right - contents.left(), line.height()), Qt::AlignLeft,
+            std::max(after - 1, 0));
+    }
+    if (cutRight) {
+        marked |= Qt::RightEdge;
+        int before = firstBoundaryFrom(contents.right() + 1 - markWidth);
+        if (before > 0 && boundaryX(before) > contents.right() + 1 - markWidth) {
+            --before;
+        }
+        const int left = std::min(qFloor(boundaryX(before)), contents.right() + 1 - markWidth);
+        drawMark(QRect(left, line.top(), contents.right() + 1 - left, line.height()), Qt::AlignRight, before);
+    }
+    return marked;
+}
+
 void TextField::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy) || (isReadOnly() && event->matches(QKeySequence::Cut))) {
@@ -174,56 +289,61 @@ void TextField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
     offerPrimarySelection();
 }
 
+namespace {
+
+// Whether action triggered QLineEdit's own slot, which it no longer does. Qt 6.4 connects its menu's
+// actions by the slot's name and names no action otherwise; a later Qt may connect by the slot's
+// address, which is tried too.
+template <typename Slot> bool takenFrom(QAction* action, QLineEdit* field, const char* slot, Slot method)
+{
+    return QObject::disconnect(action, SIGNAL(triggered()), field, slot)
+        || QObject::disconnect(action, &QAction::triggered, field, method);
+}
+
+} // namespace
+
 void TextField::contextMenuEvent(QContextMenuEvent* event)
 {
-    // QLineEdit's own items in their order and words, built of our own actions (Qt 6.4 names none
-    // of its own), so that Copy and Cut give what the keys give.
-    struct Item {
-        const char* caption;
-        QKeySequence::StandardKey keys;
-        const char* icon;
-        bool edits; // left out of a read-only field
-        bool enabled;
-        std::function<void()> act;
-    };
-    const bool selected = hasSelectedText();
-    const Item items[] = {
-        {"&Undo", QKeySequence::Undo, "edit-undo", true, isUndoAvailable(), [this] { undo(); }},
-        {"&Redo", QKeySequence::Redo, "edit-redo", true, isRedoAvailable(), [this] { redo(); }},
-        {nullptr, QKeySequence::UnknownKey, nullptr, true, false, {}},
-        {"Cu&t", QKeySequence::Cut, "edit-cut", true, selected, [this] { cutSelection(); }},
-        {"&Copy", QKeySequence::Copy, "edit-copy", false, selected, [this] { copySelection(); }},
-        {"&Paste", QKeySequence::Paste, "edit-paste", true, !QGuiApplication::clipboard()->text().isEmpty(),
-            [this] { paste(); }},
-        {"Delete", QKeySequence::UnknownKey, "edit-delete", true, selected, [this] { del(); }},
-        {nullptr, QKeySequence::UnknownKey, nullptr, false, false, {}},
-        {"Select All", QKeySequence::SelectAll, "edit-select-all", false,
-            !text().isEmpty() && selectedText().size() != text().size(), [this] { selectAll(); }},
-    };
-    auto* menu = new QMenu(this);
-    for (const Item& item : items) {
-        if (item.edits && isReadOnly()) {
-            continue;
+    // QLineEdit's own menu, in Qt's words and the desktop's language, with its Copy, Cut and Paste
+    // doing what the keys do.
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (takenFrom(action, this, SLOT(copy()), &QLineEdit::copy)) {
+            connect(action, &QAction::triggered, this, &TextField::copySelection);
+        } else if (takenFrom(action, this, SLOT(cut()), &QLineEdit::cut)) {
+            connect(action, &QAction::triggered, this, &TextField::cutSelection);
+        } else if (takenFrom(action, this, SLOT(paste()), &QLineEdit::paste)) {
+            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
         }
-        if (item.caption == nullptr) {
-            menu->addSeparator();
-            continue;
-        }
-        QString caption = QLineEdit::tr(item.caption);
-        if (item.keys != QKeySequence::UnknownKey) {
-            caption += QLatin1Char('\t') + QKeySequence(item.keys).toString(QKeySequence::NativeText);
-        }
-        QAction* action = menu->addAction(QIcon::fromTheme(QLatin1String(item.icon)), caption);
-        action->setObjectName(QLatin1String(item.icon));
-        action->setEnabled(item.enabled);
-        connect(action, &QAction::triggered, this, item.act);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void TextField::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText() || isReadOnly()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // QLineEdit places the drop; what it drops is the text without the blanks around it.
+    QMimeData dropped;
+    dropped.setText(toQString(withoutBlanksAround(event->mimeData()->text().toStdString())));
+    QDropEvent trimmed(event->position(), event->possibleActions(), &dropped, event->buttons(),
+        event->modifiers(), event->type());
+    trimmed.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&trimmed);
+    event->setDropAction(trimmed.dropAction());
+    event->setAccepted(trimmed.isAccepted());
 }
 
 void TextField::mouseDoubleClickEvent(QMouseEvent* event)
@@ -242,8 +362,36 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TextField::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The X11 middle-button paste of the primary selection, as QLineEdit makes it.
+    if (event->button() == Qt::MiddleButton && !isReadOnly()
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        insertWithoutBlanksAround(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     offerPrimarySelection();
+}
+
+QString TextField::copiedText() const
+{
+    return toQString(copiedNumber(selectedText().toStdString(), textConventions(), m_conventions));
+}
+
+void TextField::pasteFrom(QClipboard::Mode mode)
+{
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (!pasted.isEmpty() || hasSelectedText()) {
+        insertWithoutBlanksAround(pasted);
+    }
+}
+
+void TextField::insertWithoutBlanksAround(const QString& text)
+{
+    // Qt has no public call that starts an undo step, as its own paste does: a paste with nothing
+    // selected, right after typing, is undone together with that typing.
+    insert(toQString(withoutBlanksAround(text.toStdString())));
 }
 
 void TextField::copySelection()
@@ -273,9 +421,9 @@ void TextField::offerPrimarySelection()
 void TextField::reportRefusedEdit()
 {
     const QString name = accessibleName().isEmpty() ? objectName() : accessibleName();
-    emit editRefused(QStringLiteral("The %1 field holds at most %2 characters. The paste or edit that "
-                                    "would have made it longer was refused; the field keeps what it held.")
-                         .arg(name, QLocale(QLocale::English).toString(kMaxTextLength)));
+    emit editRefused(QStringLiteral("The %1 field holds at most %2. The paste or edit that would have "
+                                    "made it longer was refused; the field keeps what it held.")
+                         .arg(name, characterCountText(kMaxTextLength)));
 }
 
 } // namespace quillomat

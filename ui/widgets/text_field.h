@@ -1,13 +1,21 @@
 // A text field: a QLineEdit that keeps whole whatever is typed or pasted into it, up to 100,000
 // characters (a longer paste or edit is refused whole, never cut into another number, and the field
 // keeps its text and cursor). At rest it shows the start of a text too long for it, ending in "…";
-// while it has the focus QLineEdit shows and scrolls the text, and a callout below the field shows
-// the whole of it with the field's unit. A double-click selects the whole number around it.
+// while it has the focus QLineEdit shows and scrolls the text, a "…" marks each edge the text runs
+// on past, and a callout below the field shows the whole of it with the field's unit. Tab into a
+// text too long for it shows its start, all of it selected. A double-click selects the whole
+// number around it. A copy carries a number in the desktop's own conventions ("0,145" under de_DE
+// for a selected " 0.145"), so that it reads back as the same number here and in the desktop's
+// spreadsheet; a paste or a drop enters without the blanks around a spreadsheet cell.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "core/number_text.h"
+
+class QPainter;
 
 namespace quillomat {
 
@@ -17,8 +25,8 @@ class TextField : public QLineEdit {
     Q_OBJECT
 
 public:
-    // Far beyond any number, in characters (an emoji is one); a paste or edit that would make the
-    // text longer is refused whole.
+    // Far beyond any number, in characters as a person counts them (a flag emoji, or a letter with
+    // its combining marks, is one); a paste or edit that would make the text longer is refused whole.
     static constexpr qsizetype kMaxTextLength = 100'000;
 
     explicit TextField(QWidget* parent = nullptr);
@@ -28,15 +36,20 @@ public:
     void setUnit(const QString& unit) { m_unit = unit; }
     [[nodiscard]] const QString& unit() const { return m_unit; }
 
-    // The user's number conventions, for the number a double-click selects.
+    // The user's number conventions, for the number a double-click selects, for reading an input's
+    // text and for writing what a copy carries.
     void setNumberConventions(const NumberConventions& conventions) { m_conventions = conventions; }
 
     // The callout that shows the whole value while the focused field is too narrow for it; null or
     // hidden otherwise.
-    [[nodiscard]] ValueCallout* callout() const { return m_callout; }
+    [[nodiscard]] ValueCallout* callout() const;
 
     // Where QLineEdit draws the field's line of text, in logical pixels.
     [[nodiscard]] QRect lineArea() const;
+
+    // The edges of the focused field that its text runs on past, each marked with "…", as it was
+    // last drawn.
+    [[nodiscard]] Qt::Edges markedEdges() const { return m_markedEdges; }
 
     // What the field draws at rest: its text, or the start of it that fits, ending in "…".
     [[nodiscard]] virtual QString restText() const;
@@ -51,6 +64,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -58,11 +72,17 @@ protected:
     // Between gaining focus and losing it for anything but its own context menu.
     [[nodiscard]] bool isEditing() const { return m_editing; }
 
-    // What a copy of the selection gives (the keys, the context menu, Cut, and the X11 primary
-    // selection): the selection as it stands.
-    [[nodiscard]] virtual QString copiedText() const { return selectedText(); }
+    // The conventions the field's text is written in: the user's, as typed into an input.
+    [[nodiscard]] virtual NumberConventions textConventions() const { return m_conventions; }
 
 private:
+    // What a copy of the selection gives (the keys, the context menu, Cut, and the X11 primary
+    // selection): the number it holds in the user's conventions, or the selection as it stands.
+    [[nodiscard]] QString copiedText() const;
+    // Inserts the clipboard's text without the blanks around it, as a paste or a drop.
+    void pasteFrom(QClipboard::Mode mode);
+    void insertWithoutBlanksAround(const QString& text);
+
     // Inside the frame and the text margins, where QLineEdit draws its contents, in logical pixels.
     [[nodiscard]] QRect contentsArea() const;
     void copySelection();
@@ -71,12 +91,17 @@ private:
     [[nodiscard]] bool fitsWhole() const;
     void showCallout();
     void hideCallout();
+    // Follows the moves and resizes of the field and everything it stands in, up to its window.
+    void watchPlace(bool watch);
+    // A "…" at each edge of the line that the focused text runs on past.
+    [[nodiscard]] Qt::Edges drawContinuationMarks(QPainter& painter);
     void reportRefusedEdit();
 
     bool m_editing = false;
+    Qt::Edges m_markedEdges;
     QString m_unit;
     NumberConventions m_conventions;
-    ValueCallout* m_callout = nullptr; // a child of the field, made when first needed
+    QPointer<ValueCallout> m_callout; // a child of the field's window, made when first needed
 };
 
 } // namespace quillomat

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QToolTip>
 
 #include "ui/text/character_count.h"
+#include "ui/text/wording.h"
+#include "ui/widgets/line_fit.h"
 
 namespace quillomat {
 
@@ -42,16 +46,16 @@ QString endOf(const QString& text, qsizetype count)
 } // namespace
 
 ValueCallout::ValueCallout(QWidget& field)
-    : QWidget(&field, Qt::ToolTip | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget)
+    : QWidget(field.window())
     , m_field(field)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
-    // The pop-up reads what the field holds, which tells assistive tools itself.
+    // The box reads what the field holds, which tells assistive tools itself.
     setAccessibleName(QString());
+    hide();
 }
 
 int ValueCallout::frameWidth() const
@@ -59,9 +63,26 @@ int ValueCallout::frameWidth() const
     return style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this) + 1;
 }
 
+QRect ValueCallout::allowedArea() const
+{
+    const QWidget& window = *m_field.window();
+    const QRect inWindow = window.rect();
+    // A Wayland window is never told where it stands, and reports a place of its own invention.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return inWindow;
+    }
+    const QPoint fieldCentre = m_field.mapToGlobal(m_field.rect().center());
+    const QScreen* screen = QGuiApplication::screenAt(fieldCentre);
+    if (screen == nullptr) {
+        screen = window.screen();
+    }
+    const QRect shown = inWindow & screen->availableGeometry().translated(-window.mapToGlobal(QPoint(0, 0)));
+    return shown.isEmpty() ? inWindow : shown;
+}
+
 int ValueCallout::textWidth() const
 {
-    return std::max(m_field.window()->width() - 2 * frameWidth(), 1);
+    return std::max(allowedArea().width() - 2 * frameWidth(), 1);
 }
 
 QRect ValueCallout::textBounds(int width) const
@@ -80,17 +101,16 @@ void ValueCallout::showValue(const QString& text, const QString& unit)
 {
     setFont(m_field.font());
     setPalette(QToolTip::palette());
-    const QString value = unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+    const QString value = withUnit(text, unit);
     const QFontMetrics metrics(font(), this);
-    // Measured only where it might fit in the lines: no character is a quarter of a pixel wide.
-    const bool fits = value.size() <= qsizetype(4) * kMaxLines * textWidth()
+    // Measured only where it might fit in the lines.
+    const bool fits = value.size() <= kMostCharactersPerPixel * kMaxLines * textWidth()
         && textBounds(textWidth()).height() <= kMaxLines * metrics.lineSpacing();
     if (fits) {
         m_text = value;
     } else {
-        m_text = startOf(text, kKeptAtEachEnd) + QChar(0x2026) + endOf(text, kKeptAtEachEnd)
-            + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit) + QStringLiteral(", ")
-            + QLocale(QLocale::English).toString(characterCount(text)) + QStringLiteral(" characters");
+        m_text = withUnit(startOf(text, kKeptAtEachEnd) + kEllipsis + endOf(text, kKeptAtEachEnd), unit)
+            + QStringLiteral(", ") + characterCountText(characterCount(text));
     }
     place();
     show();
@@ -100,15 +120,17 @@ void ValueCallout::showValue(const QString& text, const QString& unit)
 void ValueCallout::place()
 {
     const QSize size = sizeHint();
-    const QWidget& window = *m_field.window();
-    const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
-    const QPoint fieldTop = m_field.mapToGlobal(QPoint(0, 0));
+    const QRect area = allowedArea();
+    QWidget& window = *m_field.window();
+    const QPoint fieldTop = m_field.mapTo(&window, QPoint(0, 0));
     QPoint at(fieldTop.x(), fieldTop.y() + m_field.height());
     if (at.y() + size.height() > area.bottom() + 1) {
         at.setY(fieldTop.y() - size.height());
     }
     at.setX(std::max(std::min(at.x(), area.right() + 1 - size.width()), area.left()));
     setGeometry(QRect(at, size));
+    // Above the rows, and above anything the window has made since.
+    raise();
 }
 
 void ValueCallout::paintEvent(QPaintEvent* /*event*/)

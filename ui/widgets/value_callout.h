@@ -1,9 +1,14 @@
-// A pop-up like the desktop's tooltip that shows a field's whole value and its unit
+// A box in the desktop's tooltip colours that shows a field's whole value and its unit
 // ("518518.476 gal") while the field, too narrow for it, has the focus. It stands just below the
 // field, left-aligned with it, or above it where the window's bottom would cut it, and moves left
-// where the window's right edge would. It takes no focus, lets clicks through to what lies under
-// it, and covers nothing of the field's row. A text too long for three lines shows its start and
+// where the window's right edge would; it keeps inside the part of the window that the screen shows,
+// where the platform tells the window's place. A text too long for three lines shows its start and
 // end around "…" with its length ("1234567…4567890, 100,000 characters").
+//
+// It is a child of the field's window, drawn above the rows, and not a window of its own: a window
+// takes the clicks under it on Wayland and under Windows whatever its flags, while a child that is
+// transparent for the mouse lets every click, wheel turn and drag through to the control beneath on
+// every platform, and moves with the window. It takes no focus and covers nothing of the field's row.
 #pragma once
 
 #include <QWidget>
@@ -14,11 +19,14 @@ class ValueCallout final : public QWidget {
     Q_OBJECT
 
 public:
-    // The callout of field: a window of its own, which field owns.
+    // The callout of field, a child of the field's window; the field deletes it.
     explicit ValueCallout(QWidget& field);
 
     // Shows text and unit below or above the field, within the field's window.
     void showValue(const QString& text, const QString& unit);
+
+    // Puts the callout back by its field, once the field or its window has moved or resized.
+    void place();
 
     // What the callout reads, as it is drawn.
     [[nodiscard]] const QString& shownText() const { return m_text; }
@@ -29,11 +37,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The width of the window the field stands in, less the frame's room.
+    // The part of the window the callout may cover, in the window's coordinates: all of it, less
+    // what lies beyond the edges of the screen's available area where the platform tells the
+    // window's place.
+    [[nodiscard]] QRect allowedArea() const;
+    // The width of that area, less the frame's room.
     [[nodiscard]] int textWidth() const;
     [[nodiscard]] int frameWidth() const;
     [[nodiscard]] QRect textBounds(int width) const;
-    void place();
 
     QWidget& m_field;
     QString m_text;
