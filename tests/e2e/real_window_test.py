@@ -448,6 +448,11 @@ class Calculator:
     def click_convert(self, command):
         self.desktop.click(*self.element_point(command, ROWS[command][2], CONVERT_SIZE), self.window)
 
+    def leave_for_own_row(self, command):
+        """Takes the focus, and so a callout, off the row's input: a click on the row's first output,
+        which no callout of the row's own covers."""
+        self.click_field(command, list(ROWS[command][3])[1])
+
     def input_field(self, command):
         return next(iter(ROWS[command][3]))
 
@@ -933,10 +938,12 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
     # Each on its own: one that cannot go on leaves the others to run.
     for case, arguments in ((callout_cases, (scratch,)), (error_box_focus, (platform,)),
                             (long_result_start, (out_dir, scratch)), (menu_bar_highlight, (out_dir, scratch))):
+        started = time.monotonic()
         try:
             case(calculator, *arguments, failures)
         except Failure as error:
             failures.append(f"{case.__doc__.split(':')[0].split('.')[0].strip()}: {error}")
+        print(f"{case.__name__}: {time.monotonic() - started:.1f} s")
 
     exit_and_wait(calculator, process, scratch, failures)
     return failures
@@ -985,6 +992,7 @@ def open_long_callout(calculator, scratch, command, covered, failures):
     """Pastes LONG_INPUT into the row's input, or clicks into it where it holds it, and waits for
     its callout to cover the spots named; returns whether it does."""
     field = calculator.input_field(command)
+    calculator.leave_for_own_row(command)
     at_rest = {name: (picture, picture.take()) for name, picture in covered.items()}
     calculator.click_field(command, field)
     if calculator.copy_field(command, field) != LONG_INPUT:
@@ -1033,6 +1041,7 @@ def callout_cases(calculator, scratch, failures):
 
     # The window moved by the window manager while the long input has the focus, no key pressed.
     band = band_below(calculator, scratch, command, field)
+    calculator.leave_for_own_row(command)
     at_rest = band.take()
     calculator.click_field(command, field)
     shown = wait_for(f"the callout of {field}", lambda: (taken := band.take()) != at_rest and taken,
@@ -1052,7 +1061,7 @@ def callout_cases(calculator, scratch, failures):
     desktop.xdotool("windowmove", window, str(desktop.screen_size[0] - width + PAST_RIGHT_EDGE), str(y))
     wait_for("the window to move past the screen's edge",
              lambda: desktop.geometry(window)[0] + width > desktop.screen_size[0])
-    calculator.click_field(under_command, under_field)
+    calculator.leave_for_own_row(command)
     left = desktop.geometry(window)[0]
     strip = band_below(calculator, scratch, command, field, width=desktop.screen_size[0] - left)
     at_rest = strip.take()
@@ -1115,6 +1124,14 @@ def error_box_focus(calculator, platform, failures):
         wait_for("the message box to take the keyboard", lambda: desktop.xdotool("getwindowfocus").strip() == box)
     desktop.keys("Return")
     wait_for("the message box to close", lambda: not desktop.visible_windows(MESSAGE_BOX_TITLE))
+    if platform.x_focus_on_window:
+        # Keys go to the window the window manager gives the keyboard back to.
+        try:
+            wait_for("the window to take the keyboard back",
+                     lambda: desktop.xdotool("getwindowfocus").strip() == calculator.window, seconds=DRAWN_SECONDS)
+        except Failure as error:
+            raise Failure(f"{error}: the X focus is on {desktop.xdotool('getwindowfocus').strip()}, the window is "
+                          f"{calculator.window}, the box was {box}")
     desktop.type("7")
     field = calculator.input_field(EMPTY_ROW)
     got = calculator.copy_field(EMPTY_ROW, field)
@@ -1508,14 +1525,24 @@ def screen_session(name, tag, scale):
 
 
 def screen_starts(start_command, platform, out_dir, scratch, x_env, small_env):
+    """The starts on screens smaller than the window. Openbox manages the netbook's screen only
+    while the program runs there: openbox manages one screen a process, and one on a screen where
+    nothing runs takes the keyboard's focus to itself whenever a window on the other screen closes."""
     failures = []
     for name, screen, extra_env, size in SCREEN_STARTS:
         tag = "e2e-" + re.sub(r"\W+", "-", name).strip("-")
+        manager = WindowManager(scratch, small_env) if screen else None
         try:
+            if manager:
+                manager.start()
+            session = screen_session(name, tag, float(extra_env.get("QT_SCALE_FACTOR", 1)))
             failures += drive(start_command, platform, out_dir, scratch, small_env if screen else x_env,
-                              session=screen_session(name, tag, float(extra_env.get("QT_SCALE_FACTOR", 1))), tag=tag, screen_size=size, extra_env=extra_env)
+                              session=session, tag=tag, screen_size=size, extra_env=extra_env)
         except (Failure, subprocess.TimeoutExpired) as error:
             failures.append(f"{name}: {error}")
+        finally:
+            if manager:
+                manager.stop()
     return failures
 
 
@@ -1548,15 +1575,15 @@ def main():
         return 1
 
     with tempfile.TemporaryDirectory(prefix="quillomat-e2e-") as scratch:
-        # One X server for every start: its first screen for most, a netbook's screen beside it,
-        # each with a window manager, as a desktop has.
+        # One X server for every start, with a window manager as a desktop has: its first screen
+        # for most, a netbook's screen beside it.
         server = XServer(scratch, (SCREEN_SIZE, SMALL_SCREEN_SIZE))
         problem = server.start()
         if problem:
             print(f"SKIPPED: no X server could be started: {problem}")
             return SKIPPED
         x_env, small_env = server.screen_env(0), server.screen_env(1)
-        managers = [WindowManager(scratch, env) for env in (x_env, small_env)]
+        managers = [WindowManager(scratch, x_env)]
         try:
             for manager in managers:
                 manager.start()
