@@ -8,6 +8,16 @@ with Space, and it leaves by F10, Right four times and Enter. Given a build tree
 it and checks that the installed desktop entry names the window's class (StartupWMClass). A last
 start has its window destroyed by another program while the error box is open.
 
+The X server has a 1920 x 1080 screen and a netbook's 1024 x 600 one, and openbox, started and
+ended here, manages the windows as a desktop's window manager does. With a long input's callout
+open, clicks on a field, a Convert and Reset under it reach them; the callout follows a move of the
+window and stays inside the screen with the window past its edge. Tab into a long result shows the
+number's start (read back by tesseract); F10 and Right draw the menu bar's items as current in
+turn; after an error box the named field has the focus, its text selected. Under de_DE, fr_FR,
+ar_SA and en_IN a copied result pasted into another input converts as the same number. On the
+netbook's screen, and at scale 2 on the big one, the window lies inside the screen and Tab reaches
+every stop, each drawn whole inside the window (found by the focus ring's colour).
+
 Positions come from the window's layout in twips (15 twips make one pixel at 96 DPI): the central
 area starts right below the menu bar, group positions are relative to the central area, element
 positions relative to their group. The X server runs at 96 DPI so that one logical pixel is one
@@ -137,6 +147,9 @@ LOCALE_STARTS = [
 # What leaves the program carries the desktop's decimal sign, as its spreadsheet reads it: Qt's
 # decimal sign of each locale above (U+066B, the Arabic one, under ar_SA).
 DECIMAL_SIGNS = {"de_DE.UTF-8": ",", "fr_FR.UTF-8": ",", "ar_SA.UTF-8": "\u066b", "en_IN.UTF-8": "."}
+# Windows differs: its own locale data gives ar-SA the decimal sign ".", and Qt's Windows platform
+# takes the system's signs, so there the copy carries "." as the desktop's spreadsheet reads it.
+WINDOWS_DECIMAL_SIGNS = dict(DECIMAL_SIGNS, **{"ar_SA.UTF-8": "."})
 # 1 kPa is 0.145 psi; that result copied and pasted into the psi input converts back to 0.999775 kPa
 # (0.145 x 6.895), not to 999.775 as 145 would: Convert, copied from, pasted into, converted by, read.
 COPY_AND_PASTE = ("CmdKPA", "1", "Text18", "0{}145", "CmdPSI", "Text20", "0{}999775")
@@ -767,9 +780,9 @@ def wine_environment(x_env, scratch, locale):
       its own: a Wine desktop process that another run started without this display would take the
       window. Wine fills the prefix on the first start, so the window takes longer to show;
     - no leak checker runs inside Wine, so no LSAN_OPTIONS;
-    - with no window manager, Wine leaves the X input focus at PointerRoot and hands the keys the
-      X server gives it to its own active window: that the message box has the keyboard shows in
-      Enter closing it, not in the X focus."""
+    - Wine hands the keys the X server gives it to its own active window, which the X focus need
+      not name: that the message box has the keyboard shows in Enter closing it, not in the X focus;
+    - Windows' own locale data gives ar-SA another decimal sign than Qt's (WINDOWS_DECIMAL_SIGNS)."""
     env = dict(os.environ, **x_env)
     for variable in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
                      "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING", "LC_NUMERIC"):
@@ -989,14 +1002,13 @@ def band_below(calculator, scratch, command, field, width=None):
 
 
 def open_long_callout(calculator, scratch, command, covered, failures):
-    """Pastes LONG_INPUT into the row's input, or clicks into it where it holds it, and waits for
-    its callout to cover the spots named; returns whether it does."""
+    """Pastes LONG_INPUT into the row's input and waits for its callout to cover the spots named;
+    returns whether it does."""
     field = calculator.input_field(command)
     calculator.leave_for_own_row(command)
     at_rest = {name: (picture, picture.take()) for name, picture in covered.items()}
     calculator.click_field(command, field)
-    if calculator.copy_field(command, field) != LONG_INPUT:
-        calculator.desktop.paste(LONG_INPUT)
+    calculator.desktop.paste(LONG_INPUT)
     try:
         wait_for(f"the callout of {field} to cover {', '.join(covered)}",
                  lambda: all(picture.take() != pixels_at_rest for picture, pixels_at_rest in at_rest.values()),
@@ -1209,16 +1221,16 @@ def locale_session(locale, name, command, text, expected):
         failures = []
         calculator = open_calculator(desktop, platform)
         calculator.convert(name, command, text, expected, failures)
-        copy_and_paste(calculator, locale, failures)
+        copy_and_paste(calculator, platform, locale, failures)
         exit_by_keyboard(process, desktop, failures)
         return failures
     return session
 
 
-def copy_and_paste(calculator, locale, failures):
+def copy_and_paste(calculator, platform, locale, failures):
     """A result copied by Ctrl+C and pasted into another input converts as the same number."""
     command, text, copied_field, copied, paste_command, result_field, result = COPY_AND_PASTE
-    sign = DECIMAL_SIGNS[locale]
+    sign = (WINDOWS_DECIMAL_SIGNS if platform.name.startswith("Windows") else DECIMAL_SIGNS)[locale]
     calculator.convert(f"{locale}: {command} {text}", command, text, {}, failures)
     got = calculator.copy_field(command, copied_field)
     print(f"{locale}: a copy of {copied_field}, 0.145 on screen, carries {got!r}")
