@@ -1491,18 +1491,22 @@ def tab_walk(desktop, window_area, screen, name, out_dir, scratch, failures, tag
     path = os.path.join(scratch, "tab-walk.ppm")
 
     stops = [first_field_ring(desktop, path, window_area, name, scale)]
+    # Asked again only where a ring lies outside it: the window grows or moves seldom.
+    area = window_area()
     for stop in range(1, TAB_STOPS + 1):
         previous = stops[-1][0]
         desktop.keys("Tab")
         try:
             stops.append(wait_for(f"{name}: the focus ring to move on from stop {stop}",
-                                  lambda: (ring := focus_ring(desktop, path, window_area())) and ring[0] != previous
-                                  and ring, seconds=DRAWN_SECONDS))
+                                  lambda: (ring := focus_ring(desktop, path, area) or focus_ring(
+                                      desktop, path, window_area())) and ring[0] != previous and ring,
+                                  seconds=DRAWN_SECONDS))
         except Failure as error:
             failures.append(str(error))
             return
         box, whole = stops[-1]
-        area = window_area()
+        if not inside(box, area):
+            area = window_area()
         if not whole or not inside(box, area) or not inside(box, screen):
             failures.append(f"{name}: Tab stop {stop + 1} (ring {box}) is not drawn whole inside the window "
                             f"{area} on the screen {screen}")
