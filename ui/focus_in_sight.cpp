@@ -95,12 +95,15 @@ private:
     }
 
     // Where the screen stopped the window: the row, then the control itself, where the row is
-    // longer than the view is wide.
+    // longer than the view is wide. Whole: ensureWidgetVisible would keep only a field's caret in
+    // view, and its frame could stay cut at the view's edge.
     void scrollTo(QWidget& control)
     {
-        const QRect row = rowAround(control, *m_scroll.widget());
-        m_scroll.ensureVisible(row.center().x(), row.center().y(), row.width() / 2, row.height() / 2);
-        m_scroll.ensureWidgetVisible(&control, 0, 0);
+        for (const QRect& shown : {rowAround(control, *m_scroll.widget()),
+                 QRect(control.mapTo(m_scroll.widget(), QPoint(0, 0)), control.size())}) {
+            m_scroll.ensureVisible(
+                shown.center().x(), shown.center().y(), shown.width() / 2, shown.height() / 2);
+        }
     }
 
     // To the size that shows content of that size, as far as the screen allows.
