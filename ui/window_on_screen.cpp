@@ -40,25 +40,26 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == &m_window && event->type() == QEvent::Show && !m_watching) {
-            // Before the window reaches the screen: its size, while the window manager is yet to
-            // give it a frame and a place.
+            // Before the window reaches the screen: the size that shows its content, or as much as
+            // the area holds, while the window manager is yet to give it a frame and a place (and
+            // with room for the scroll bar where the platform has cut it to the screen already, as
+            // Qt's Windows plugin does).
             m_watching = true;
             watchPlatformWindow();
-            fit(Placement::Keep);
+            takeTheSizeShowingTheContent();
+            m_sizeBeforeItsFrame = m_window.size();
         } else if (watched == m_window.windowHandle() && event->type() == QEvent::Expose && !m_exposed
             && m_window.windowHandle()->isExposed()) {
-            // Now framed and placed: its frame inside the area. After the expose has been handled,
-            // so that nothing resizes the window in the middle of its first paint.
+            // Now framed and placed. After the expose has been handled, so that nothing resizes
+            // the window in the middle of its first paint.
             m_exposed = true;
             QMetaObject::invokeMethod(
-                this, [this] { fit(Placement::InsideTheArea); }, Qt::QueuedConnection);
+                this, [this] { fitInItsFrame(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    enum class Placement { Keep, InsideTheArea };
-
     void watchPlatformWindow()
     {
         QWindow* handle = m_window.windowHandle();
@@ -68,7 +69,7 @@ private:
         handle->installEventFilter(this);
         connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
             watchScreen(screen);
-            fit(Placement::InsideTheArea);
+            fit();
         });
         watchScreen(handle->screen());
     }
@@ -77,12 +78,35 @@ private:
     {
         disconnect(m_areaChanged);
         if (screen != nullptr) {
-            m_areaChanged = connect(
-                screen, &QScreen::availableGeometryChanged, this, [this] { fit(Placement::InsideTheArea); });
+            m_areaChanged = connect(screen, &QScreen::availableGeometryChanged, this, [this] { fit(); });
         }
     }
 
-    void fit(Placement placement)
+    void takeTheSizeShowingTheContent()
+    {
+        if (sizedByItsState(m_window) || m_window.screen() == nullptr) {
+            return;
+        }
+        const QSize showing = windowSizeShowing(m_window, m_scroll, m_scroll.widget()->minimumSize());
+        if (showing != m_window.size()) {
+            m_window.resize(showing);
+        }
+    }
+
+    // The size taken before the frame was known is taken again with the frame the platform gave
+    // (the X11 frame is only known now, and under Wine the window manager's frame replaces the one
+    // Qt on Windows expected), unless something else has sized the window since; then the frame
+    // goes inside the area.
+    void fitInItsFrame()
+    {
+        if (m_window.size() == m_sizeBeforeItsFrame) {
+            takeTheSizeShowingTheContent();
+        }
+        fit();
+    }
+
+    // Shrinks the window into the area where it is larger, and moves its frame inside.
+    void fit()
     {
         if (sizedByItsState(m_window) || m_window.screen() == nullptr) {
             return;
@@ -98,14 +122,12 @@ private:
                 now.height() <= largest.height() ? std::max(now.height(), showing.height())
                                                  : showing.height());
         }
-        if (placement == Placement::InsideTheArea) {
-            const QRect frame = m_window.frameGeometry();
-            const QRect area = m_window.screen()->availableGeometry();
-            const QPoint inside(startInside(frame.left(), frame.width(), area.left(), area.width()),
-                startInside(frame.top(), frame.height(), area.top(), area.height()));
-            if (inside != frame.topLeft()) {
-                m_window.move(inside);
-            }
+        const QRect frame = m_window.frameGeometry();
+        const QRect area = m_window.screen()->availableGeometry();
+        const QPoint inside(startInside(frame.left(), frame.width(), area.left(), area.width()),
+            startInside(frame.top(), frame.height(), area.top(), area.height()));
+        if (inside != frame.topLeft()) {
+            m_window.move(inside);
         }
         // The focus stays in sight in a window that shrank around it.
         QWidget* focused = QApplication::focusWidget();
@@ -117,6 +139,7 @@ private:
     QMainWindow& m_window;
     QScrollArea& m_scroll;
     QMetaObject::Connection m_areaChanged;
+    QSize m_sizeBeforeItsFrame;
     bool m_watching = false;
     bool m_exposed = false;
 };
