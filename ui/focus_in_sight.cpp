@@ -4,21 +4,25 @@
 
 #include <QFocusEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+
+#include "ui/window_on_screen.h"
 
 namespace quillomat {
 
 namespace {
 
-// What the window must show of control: its block's width, its own height, in window coordinates.
-QRect rowAround(QWidget& control, QWidget& client, QMainWindow& window)
+// What the window must show of control: its block's width, its own height, in content coordinates.
+QRect rowAround(QWidget& control, QWidget& content)
 {
     QWidget* block = &control;
-    while (block->parentWidget() != nullptr && block->parentWidget() != &client) {
+    while (block->parentWidget() != nullptr && block->parentWidget() != &content) {
         block = block->parentWidget();
     }
-    const QRect own(control.mapTo(&window, QPoint(0, 0)), control.size());
-    const QRect blockRect(block->mapTo(&window, QPoint(0, 0)), block->size());
+    const QRect own(control.mapTo(&content, QPoint(0, 0)), control.size());
+    const QRect blockRect(block->mapTo(&content, QPoint(0, 0)), block->size());
     return own.united({blockRect.left(), own.top(), blockRect.width(), own.height()});
 }
 
@@ -31,9 +35,10 @@ int startThatFits(int start, int length, int areaStart, int areaLength)
 
 class FocusInSight final : public QObject {
 public:
-    FocusInSight(QMainWindow& window, int margin)
+    FocusInSight(QMainWindow& window, QScrollArea& scroll, int margin)
         : QObject(&window)
         , m_window(window)
+        , m_scroll(scroll)
         , m_margin(margin)
     {
         for (QWidget* control : window.findChildren<QWidget*>()) {
@@ -41,10 +46,19 @@ public:
                 control->installEventFilter(this);
             }
         }
+        scroll.viewport()->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The scroll area shows or hides its bars a moment after its content or its size changed,
+        // and the view changes size again: the control the keyboard went to stays in it.
+        if (watched == m_scroll.viewport()) {
+            if (event->type() == QEvent::Resize && m_followed != nullptr && m_followed->hasFocus()) {
+                scrollTo(*m_followed);
+            }
+            return QObject::eventFilter(watched, event);
+        }
         // Before the control handles its focus, so that it already sees the window it is shown in.
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -59,28 +73,50 @@ public:
 private:
     void bringIntoSight(QWidget& control)
     {
-        QWidget* client = m_window.centralWidget();
+        QWidget* content = m_scroll.widget();
         // A maximized or full-screen window already shows all the screen allows.
         const Qt::WindowStates fixedSize = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-        if (client == nullptr || !client->isAncestorOf(&control) || !m_window.isVisible()
+        if (content == nullptr || !content->isAncestorOf(&control) || !m_window.isVisible()
             || (m_window.windowState() & fixedSize) != Qt::WindowNoState) {
             return;
         }
-        if (m_window.rect().contains(QRect(control.mapTo(&m_window, QPoint(0, 0)), control.size()))) {
+        QWidget* view = m_scroll.viewport();
+        if (view->rect().contains(QRect(control.mapTo(view, QPoint(0, 0)), control.size()))) {
             return;
         }
-        const QRect wanted = rowAround(control, *client, m_window).adjusted(0, 0, m_margin, m_margin);
+        const QRect row = rowAround(control, *content);
+        // The window first, so that where the screen has room no scroll bar shows for a moment.
+        const QSize wanted = content->minimumSize().expandedTo(
+            QSize(row.right() + 1 + m_margin, row.bottom() + 1 + m_margin));
+        grow(wanted);
+        content->setMinimumSize(wanted);
+        m_followed = &control;
+        scrollTo(control);
+    }
 
-        const QRect frame = m_window.frameGeometry();
-        const QSize frameExtra = frame.size() - m_window.size();
-        const QRect available = m_window.screen()->availableGeometry();
-        const QSize largest = available.size() - frameExtra;
+    // Where the screen stopped the window: the row, then the control itself, where the row is
+    // longer than the view is wide. Whole: ensureWidgetVisible would keep only a field's caret in
+    // view, and its frame could stay cut at the view's edge.
+    void scrollTo(QWidget& control)
+    {
+        for (const QRect& shown : {rowAround(control, *m_scroll.widget()),
+                 QRect(control.mapTo(m_scroll.widget(), QPoint(0, 0)), control.size())}) {
+            m_scroll.ensureVisible(
+                shown.center().x(), shown.center().y(), shown.width() / 2, shown.height() / 2);
+        }
+    }
+
+    // To the size that shows content of that size, as far as the screen allows.
+    void grow(QSize content)
+    {
         const QSize now = m_window.size();
-        const QSize grown(std::max(now.width(), std::min(wanted.right() + 1, largest.width())),
-            std::max(now.height(), std::min(wanted.bottom() + 1, largest.height())));
+        const QSize grown = now.expandedTo(windowSizeShowing(m_window, m_scroll, content));
         if (grown == now) {
             return;
         }
+        const QRect frame = m_window.frameGeometry();
+        const QSize frameExtra = frame.size() - now;
+        const QRect available = m_window.screen()->availableGeometry();
         QPoint place = frame.topLeft();
         if (grown.width() > now.width()) {
             place.setX(startThatFits(
@@ -97,14 +133,16 @@ private:
     }
 
     QMainWindow& m_window;
+    QScrollArea& m_scroll;
     int m_margin;
+    QPointer<QWidget> m_followed;
 };
 
 } // namespace
 
-void keepFocusInSight(QMainWindow& window, int margin)
+void keepFocusInSight(QMainWindow& window, QScrollArea& scroll, int margin)
 {
-    new FocusInSight(window, margin);
+    new FocusInSight(window, scroll, margin);
 }
 
 } // namespace quillomat

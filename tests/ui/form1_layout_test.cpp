@@ -271,7 +271,11 @@ class Form1LayoutTest : public QObject {
 private:
     std::unique_ptr<Form1> m_window;
 
-    [[nodiscard]] QWidget& central() const { return *m_window->centralWidget(); }
+    // The area below the menu bar that the elements stand in, inside the window's scroll area.
+    [[nodiscard]] QWidget& central() const
+    {
+        return *m_window->findChild<QWidget*>(QStringLiteral("Client"));
+    }
 
     template <typename Widget> [[nodiscard]] Widget* only(const QString& name) const
     {
