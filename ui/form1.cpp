@@ -10,22 +10,22 @@
 #include <QScrollArea>
 
 #include "ui/accessibility/accessible_interfaces.h"
+#include "ui/accessibility/accessible_names.h"
 #include "ui/accessibility/result_announcer.h"
 #include "ui/commands/command_bindings.h"
 #include "ui/commands/converted_inputs.h"
-#include "ui/focus_in_sight.h"
-#include "ui/layout/accessibility.h"
-#include "ui/layout/focus_ring_style.h"
+#include "ui/identity/release_text.h"
+#include "ui/keyboard/focus_in_sight.h"
+#include "ui/keyboard/focus_ring_style.h"
+#include "ui/keyboard/menu_bar_keys.h"
+#include "ui/keyboard/menu_bar_mark_style.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/light_palette.h"
-#include "ui/layout/menu_bar_mark_style.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/menu_bar_keys.h"
-#include "ui/qt_text.h"
-#include "ui/release_text.h"
+#include "ui/platform/window_on_screen.h"
+#include "ui/text/qt_text.h"
 #include "ui/widgets/scaled_picture.h"
 #include "ui/widgets/text_field.h"
-#include "ui/window_on_screen.h"
 
 // The pictures live in this static library; Q_INIT_RESOURCE keeps the linker from dropping them.
 // It must be called outside any namespace.

@@ -13,7 +13,7 @@
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/qt_text.h"
+#include "ui/text/qt_text.h"
 #include "ui/text/wording.h"
 #include "ui/widgets/group_frame.h"
 #include "ui/widgets/picture_button.h"

@@ -1,4 +1,4 @@
-#include "ui/focus_in_sight.h"
+#include "ui/keyboard/focus_in_sight.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "ui/window_on_screen.h"
+#include "ui/platform/window_on_screen.h"
 
 namespace quillomat {
 

@@ -1,4 +1,4 @@
-#include "ui/window_on_screen.h"
+#include "ui/platform/window_on_screen.h"
 
 #include <algorithm>
 
