@@ -118,8 +118,8 @@ Form1::Form1(FormServices services, QWidget* parent)
 
     m_fields = buildLayout(*central);
     // A double-click selects a number as the user writes it.
-    for (QLineEdit* field : m_fields) {
-        static_cast<TextField*>(field)->setNumberConventions(m_services.conventions);
+    for (TextField* field : m_fields.all) {
+        field->setNumberConventions(m_services.conventions);
     }
     buildMenuBar(*menuBar());
     describeForAssistiveTools(*central);
@@ -143,12 +143,12 @@ Form1::Form1(FormServices services, QWidget* parent)
 
 std::string Form1::read(FieldId field) const
 {
-    return m_fields.at(fieldIndex(field))->text().toStdString();
+    return m_fields.field(field)->text().toStdString();
 }
 
 void Form1::write(FieldId field, std::string_view text)
 {
-    QLineEdit* edit = m_fields.at(fieldIndex(field));
+    TextField* edit = m_fields.field(field);
     edit->setText(toQString(text));
     // Show the start, sign and leading digits, of a result longer than the field is wide.
     edit->setCursorPosition(0);
