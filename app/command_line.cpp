@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 
 #include "app/version.h"
-#include "ui/release_text.h"
+#include "ui/identity/release_text.h"
 
 namespace quillomat {
 

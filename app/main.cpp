@@ -11,10 +11,10 @@
 #include "app/platform_start_guard.h"
 #include "app/version.h"
 #include "ui/form1.h"
+#include "ui/identity/release_text.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/qt_translations.h"
-#include "ui/release_text.h"
-#include "ui/window_destroyed_exit.h"
+#include "ui/platform/qt_translations.h"
+#include "ui/platform/window_destroyed_exit.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,26 +1,29 @@
 #include "ui/form1.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScrollArea>
 
 #include "ui/accessibility/accessible_interfaces.h"
+#include "ui/accessibility/accessible_names.h"
 #include "ui/accessibility/result_announcer.h"
 #include "ui/commands/command_bindings.h"
 #include "ui/commands/converted_inputs.h"
-#include "ui/focus_in_sight.h"
-#include "ui/layout/accessibility.h"
-#include "ui/layout/focus_ring_style.h"
+#include "ui/identity/release_text.h"
+#include "ui/keyboard/focus_in_sight.h"
+#include "ui/keyboard/focus_ring_style.h"
+#include "ui/keyboard/menu_bar_keys.h"
+#include "ui/keyboard/menu_bar_mark_style.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/light_palette.h"
-#include "ui/layout/menu_bar_mark_style.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/menu_bar_keys.h"
-#include "ui/qt_text.h"
-#include "ui/release_text.h"
+#include "ui/platform/window_on_screen.h"
+#include "ui/text/qt_text.h"
 #include "ui/widgets/scaled_picture.h"
 #include "ui/widgets/text_field.h"
 
@@ -54,7 +57,10 @@ public:
         if (event->type() == QEvent::Resize) {
             const int height = static_cast<QResizeEvent*>(event)->size().height();
             if (height != m_menuBarHeight) {
-                m_window.resize(m_window.width(), m_window.height() + height - m_menuBarHeight);
+                // Where the screen stops the window, the scroll area gives up the difference.
+                m_window.resize(m_window.width(),
+                    std::min(
+                        m_window.height() + height - m_menuBarHeight, largestWindowSize(m_window).height()));
                 m_menuBarHeight = height;
             }
         }
@@ -88,8 +94,10 @@ Form1::Form1(FormServices services, QWidget* parent)
     setWindowIcon(icon);
 
     // Elements stand at fixed positions in the central area; resizing the window shows more or
-    // less of it and moves nothing.
-    auto* central = new QWidget(this);
+    // less of it and moves nothing. The area is as large as the window wants to show, and no larger
+    // than the window where the screen has room for that, so scroll bars show only where the screen
+    // stops the window.
+    auto* central = new QWidget;
     central->setObjectName(QStringLiteral("Client"));
     central->setFont(windowFont());
     // Light whatever the desktop's theme: the captions and field texts are drawn for white.
@@ -98,12 +106,20 @@ Form1::Form1(FormServices services, QWidget* parent)
     palette.setColor(QPalette::Window, Qt::white);
     central->setPalette(palette);
     central->setAutoFillBackground(true);
-    setCentralWidget(central);
+    central->setMinimumSize(
+        layout::kClientWidth / layout::kTwipsPerPixel, layout::kClientHeight / layout::kTwipsPerPixel);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The keyboard goes from field to field, as before; the area scrolls to where it went.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
 
     m_fields = buildLayout(*central);
     // A double-click selects a number as the user writes it.
-    for (QLineEdit* field : m_fields) {
-        static_cast<TextField*>(field)->setNumberConventions(m_services.conventions);
+    for (TextField* field : m_fields.all) {
+        field->setNumberConventions(m_services.conventions);
     }
     buildMenuBar(*menuBar());
     describeForAssistiveTools(*central);
@@ -111,13 +127,13 @@ Form1::Form1(FormServices services, QWidget* parent)
     // always in sight and ringed.
     enterMenuBarWithF10(*this);
     markKeyboardItem(*menuBar());
-    keepFocusInSight(*this, toPixels(layout::groups().front().rect).left());
+    keepFocusInSight(*this, *scroll, toPixels(layout::groups().front().rect).left());
     showFocusRings(*this);
 
     const int menuBarHeight = menuBar()->sizeHint().height();
-    resize(layout::kClientWidth / layout::kTwipsPerPixel,
-        layout::kClientHeight / layout::kTwipsPerPixel + menuBarHeight);
+    resize(central->minimumWidth(), central->minimumHeight() + menuBarHeight);
     new CentralHeightKeeper(*this, menuBarHeight);
+    keepWindowOnScreen(*this, *scroll);
 
     // The buttons, menu items and share picture act on click only; nothing else is connected.
     auto* converted = new ConvertedInputs(m_fields, m_services.conventions, this);
@@ -127,12 +143,12 @@ Form1::Form1(FormServices services, QWidget* parent)
 
 std::string Form1::read(FieldId field) const
 {
-    return m_fields.at(fieldIndex(field))->text().toStdString();
+    return m_fields.field(field)->text().toStdString();
 }
 
 void Form1::write(FieldId field, std::string_view text)
 {
-    QLineEdit* edit = m_fields.at(fieldIndex(field));
+    TextField* edit = m_fields.field(field);
     edit->setText(toQString(text));
     // Show the start, sign and leading digits, of a result longer than the field is wide.
     edit->setCursorPosition(0);

@@ -8,8 +8,8 @@
 #include <QMainWindow>
 
 #include "core/field_store.h"
-#include "ui/form_services.h"
 #include "ui/layout/layout_builder.h"
+#include "ui/platform/form_services.h"
 
 namespace quillomat {
 

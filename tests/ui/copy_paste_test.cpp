@@ -19,7 +19,7 @@
 #include "core/conversions.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
-#include "ui/locale_numbers.h"
+#include "ui/platform/locale_numbers.h"
 #include "ui/widgets/result_field.h"
 #include "ui/widgets/text_field.h"
 

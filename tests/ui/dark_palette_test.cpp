@@ -244,7 +244,11 @@ private:
         return m_window->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
     }
 
-    [[nodiscard]] QWidget& central() const { return *m_window->centralWidget(); }
+    // The area below the menu bar that the elements stand in, inside the window's scroll area.
+    [[nodiscard]] QWidget& central() const
+    {
+        return *m_window->findChild<QWidget*>(QStringLiteral("Client"));
+    }
 };
 
 QTEST_MAIN(DarkPaletteTest)

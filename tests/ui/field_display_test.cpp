@@ -19,7 +19,7 @@
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/qt_text.h"
+#include "ui/text/qt_text.h"
 #include "ui/widgets/result_field.h"
 #include "ui/widgets/text_field.h"
 

@@ -17,7 +17,7 @@
 #include "tests/ui/quiet_services.h"
 #include "tests/ui/window_checks.h"
 #include "ui/form1.h"
-#include "ui/widgets/focus_ring.h"
+#include "ui/keyboard/focus_ring.h"
 
 using namespace quillomat;
 using test::contrast;

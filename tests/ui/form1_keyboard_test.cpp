@@ -1,6 +1,7 @@
 // The window by keyboard alone: F10 into the menu bar and out again, and the window growing when Tab
-// reaches a control beyond its edge. Runs on an offscreen screen of a known size (the test's
-// environment names a screen configuration), so that how far the window may grow is known.
+// reaches a control beyond its edge, and scrolling to it where the screen stops the window. Runs on an
+// offscreen screen of a known size (the test's environment names a screen configuration), so that how far the
+// window may grow is known.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -14,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -354,12 +357,25 @@ private slots:
         const int expected = std::min(kRightColumnShownWidth, available.width() - frameWidth);
         QTRY_COMPARE(m_form->width(), expected);
         QVERIFY(available.contains(m_form->frameGeometry()));
-        // Every row lies within the start height: nothing grows down.
-        QCOMPARE(m_form->height(), heightBefore);
+        const auto* scroll = qobject_cast<QScrollArea*>(m_form->centralWidget());
+        QVERIFY(scroll != nullptr);
         if (expected == kRightColumnShownWidth) {
+            // Every row lies within the start height: nothing grows down, and nothing scrolls.
+            QCOMPARE(m_form->height(), heightBefore);
+            // Not even for a moment.
+            QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+            QVERIFY(!scroll->verticalScrollBar()->isVisible());
             QVERIFY(m_form->rect().contains(inWindow(*target)));
             QVERIFY(m_form->rect().contains(inWindow(*target->parentWidget())));
             QCOMPARE(m_form->frameGeometry().topLeft(), frameBefore.topLeft());
+        } else {
+            // The screen stopped the window: it grows down by the horizontal scroll bar alone,
+            // which has scrolled the target into view.
+            QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+            QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+            QCOMPARE(m_form->height(), heightBefore + scroll->horizontalScrollBar()->height());
+            const QWidget* view = scroll->viewport();
+            QVERIFY(view->rect().contains(QRect(target->mapTo(view, QPoint(0, 0)), target->size())));
         }
         // Once grown, no more: back to a control in sight, and on again, nothing changes.
         const QSize grown = m_form->size();

@@ -23,8 +23,8 @@
 #include "core/factor_accuracy.h"
 #include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
-#include "ui/commands/link_addresses.h"
 #include "ui/form1.h"
+#include "ui/identity/link_addresses.h"
 #include "ui/layout/window_fonts.h"
 #include "ui/widgets/group_frame.h"
 #include "ui/widgets/picture_button.h"
@@ -271,7 +271,11 @@ class Form1LayoutTest : public QObject {
 private:
     std::unique_ptr<Form1> m_window;
 
-    [[nodiscard]] QWidget& central() const { return *m_window->centralWidget(); }
+    // The area below the menu bar that the elements stand in, inside the window's scroll area.
+    [[nodiscard]] QWidget& central() const
+    {
+        return *m_window->findChild<QWidget*>(QStringLiteral("Client"));
+    }
 
     template <typename Widget> [[nodiscard]] Widget* only(const QString& name) const
     {

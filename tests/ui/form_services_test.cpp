@@ -10,7 +10,7 @@
 #include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
-#include "ui/form_services.h"
+#include "ui/platform/form_services.h"
 
 using namespace quillomat;
 

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "core/number_text.h"
-#include "ui/locale_numbers.h"
+#include "ui/platform/locale_numbers.h"
 
 using namespace quillomat;
 

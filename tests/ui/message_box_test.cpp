@@ -13,7 +13,7 @@
 #include "core/conversions.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
-#include "ui/message_box.h"
+#include "ui/platform/message_box.h"
 
 using namespace quillomat;
 

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/widgets/focus_ring.h"
+#include "ui/keyboard/focus_ring.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/picture_label.h"
 

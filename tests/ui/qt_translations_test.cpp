@@ -21,8 +21,8 @@
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/message_box.h"
-#include "ui/qt_translations.h"
+#include "ui/platform/message_box.h"
+#include "ui/platform/qt_translations.h"
 
 using namespace quillomat;
 

@@ -11,7 +11,7 @@
 #include <QUrl>
 
 #include "core/number_text.h"
-#include "ui/form_services.h"
+#include "ui/platform/form_services.h"
 
 namespace quillomat::test {
 

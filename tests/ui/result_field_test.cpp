@@ -23,7 +23,7 @@
 #include "ui/form1.h"
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/qt_text.h"
+#include "ui/text/qt_text.h"
 #include "ui/widgets/result_field.h"
 
 using namespace quillomat;

@@ -20,9 +20,9 @@
 #include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/accessibility/result_announcer.h"
-#include "ui/accessibility/uia_notifications.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
+#include "ui/platform/uia_notifications.h"
 #include "ui/widgets/text_field.h"
 
 using namespace quillomat;

@@ -24,7 +24,7 @@
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/locale_numbers.h"
+#include "ui/platform/locale_numbers.h"
 #include "ui/widgets/result_field.h"
 #include "ui/widgets/text_field.h"
 #include "ui/widgets/value_callout.h"

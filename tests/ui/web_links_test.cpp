@@ -5,8 +5,8 @@
 #include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/commands/error_messages.h"
-#include "ui/commands/link_addresses.h"
 #include "ui/commands/web_links.h"
+#include "ui/identity/link_addresses.h"
 
 using namespace quillomat;
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/window_destroyed_exit.h"
+#include "ui/platform/window_destroyed_exit.h"
 
 using namespace quillomat;
 

@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QStringList>
 
-#include "ui/qt_text.h"
+#include "ui/text/qt_text.h"
 #include "ui/text/wording.h"
 
 namespace quillomat {

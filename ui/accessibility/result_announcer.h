@@ -11,7 +11,7 @@
 
 #include "core/conversions.h"
 #include "core/field_store.h"
-#include "ui/accessibility/uia_notifications.h"
+#include "ui/platform/uia_notifications.h"
 
 namespace quillomat {
 

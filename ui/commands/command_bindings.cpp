@@ -18,8 +18,8 @@
 #include "ui/commands/converted_inputs.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
-#include "ui/qt_text.h"
-#include "ui/release_text.h"
+#include "ui/identity/release_text.h"
+#include "ui/text/qt_text.h"
 #include "ui/widgets/text_field.h"
 
 namespace quillomat {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/field_store.h"
-#include "ui/form_services.h"
+#include "ui/platform/form_services.h"
 
 class QWidget;
 

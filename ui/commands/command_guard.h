@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "core/number_text.h"
-#include "ui/form_services.h"
+#include "ui/platform/form_services.h"
 
 class QWidget;
 

@@ -9,8 +9,7 @@
 
 namespace quillomat {
 
-ConvertedInputs::ConvertedInputs(
-    std::span<QLineEdit* const> fields, NumberConventions conventions, QObject* parent)
+ConvertedInputs::ConvertedInputs(const FieldWidgets& fields, NumberConventions conventions, QObject* parent)
     : QObject(parent)
     , m_conventions(std::move(conventions))
 {
@@ -19,11 +18,9 @@ ConvertedInputs::ConvertedInputs(
     for (const ConversionRow& row : table) {
         RowState& state = m_rows.emplace_back();
         state.row = &row;
-        state.input = fields[fieldIndex(row.input)];
+        state.input = fields.field(row.input);
         for (const ConversionOutput& output : row.outputs()) {
-            if (auto* result = qobject_cast<ResultField*>(fields[fieldIndex(output.field)])) {
-                state.results.push_back(result);
-            }
+            state.results.push_back(fields.result(output.field));
         }
     }
     // m_rows is complete: its elements stay where they are.

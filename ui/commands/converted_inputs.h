@@ -6,25 +6,19 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include <QObject>
 
 #include "core/conversions.h"
 #include "ui/commands/earlier_result_note.h"
-
-class QLineEdit;
+#include "ui/widgets/field_widgets.h"
 
 namespace quillomat {
 
-class ResultField;
-
 class ConvertedInputs final : public QObject {
 public:
-    // fields: the window's 71 fields, Text1 first; an output field is a ResultField.
-    ConvertedInputs(
-        std::span<QLineEdit* const> fields, NumberConventions conventions, QObject* parent = nullptr);
+    ConvertedInputs(const FieldWidgets& fields, NumberConventions conventions, QObject* parent = nullptr);
 
     // The row's Convert read text as value and wrote every result of the row.
     void remember(const ConversionRow& row, double value, const QString& text);
@@ -35,7 +29,7 @@ public:
 private:
     struct RowState {
         const ConversionRow* row = nullptr;
-        QLineEdit* input = nullptr;
+        TextField* input = nullptr;
         std::vector<ResultField*> results;
         std::optional<ConvertedInput> read;
         std::vector<ResultField*> tied; // the results still holding what the Convert wrote

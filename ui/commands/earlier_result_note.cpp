@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/qt_text.h"
+#include "ui/text/qt_text.h"
 #include "ui/text/wording.h"
 
 namespace quillomat {

@@ -6,9 +6,9 @@
 
 #include <QStringDecoder>
 
-#include "ui/qt_text.h"
-#include "ui/release_text.h"
+#include "ui/identity/release_text.h"
 #include "ui/text/drawn_characters.h"
+#include "ui/text/qt_text.h"
 #include "ui/text/visible_text.h"
 #include "ui/text/wording.h"
 

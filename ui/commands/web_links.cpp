@@ -5,9 +5,9 @@
 
 #include <QUrlQuery>
 
-#include "ui/commands/link_addresses.h"
-#include "ui/layout/title_text.h"
-#include "ui/release_text.h"
+#include "ui/identity/link_addresses.h"
+#include "ui/identity/release_text.h"
+#include "ui/identity/title_text.h"
 
 namespace quillomat {
 

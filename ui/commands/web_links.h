@@ -8,7 +8,7 @@
 
 #include <QUrl>
 
-#include "ui/form_services.h"
+#include "ui/platform/form_services.h"
 
 namespace quillomat {
 

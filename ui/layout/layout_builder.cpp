@@ -13,7 +13,7 @@
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/light_palette.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/qt_text.h"
+#include "ui/text/qt_text.h"
 #include "ui/text/wording.h"
 #include "ui/widgets/group_frame.h"
 #include "ui/widgets/picture_button.h"
@@ -137,12 +137,13 @@ private:
     TextField* addField(const RowElement& element, FieldId id)
     {
         const bool isInput = m_lastField == nullptr;
-        QLineEdit*& slot = m_fields.at(fieldIndex(id));
+        TextField*& slot = m_fields.all.at(fieldIndex(id));
         if (slot != nullptr) {
             throw std::logic_error("the layout places " + fieldName(id) + " twice");
         }
         // Outputs shorten a result too wide for them; every field keeps what is typed or pasted whole.
-        TextField* field = isInput ? new TextField(&m_group) : new ResultField(&m_group);
+        ResultField* result = isInput ? nullptr : new ResultField(&m_group);
+        TextField* field = isInput ? new TextField(&m_group) : result;
         field->setObjectName(toQString(fieldName(id)));
         field->setFont(fieldFont());
         field->setGeometry(pixels(element.left), m_top, pixels(element.width), pixels(kFieldHeight));
@@ -150,7 +151,8 @@ private:
             setColor(*field, QPalette::Text, kBlue);
         } else {
             setColor(*field, QPalette::Base, lightColor(QPalette::Midlight)); // "3D light"
-            qobject_cast<ResultField*>(field)->setEarlierColor(earlierResultColor());
+            result->setEarlierColor(earlierResultColor());
+            m_fields.results.at(fieldIndex(id)) = result;
         }
         slot = field;
         m_lastField = field;
@@ -176,7 +178,7 @@ private:
     const Row& m_placed;
     int m_top;
     FieldWidgets& m_fields;
-    QLineEdit* m_lastField = nullptr;
+    TextField* m_lastField = nullptr;
 };
 
 void styleTextLabel(QLabel& label, TextStyle style)
@@ -231,8 +233,8 @@ FieldWidgets buildLayout(QWidget& central)
     for (std::size_t index = 0; index < table.size(); ++index) {
         builder(index).addFieldsAndButtons();
     }
-    for (std::size_t index = 0; index < fields.size(); ++index) {
-        if (fields[index] == nullptr) {
+    for (std::size_t index = 0; index < fields.all.size(); ++index) {
+        if (fields.all[index] == nullptr) {
             throw std::logic_error(
                 "the layout has no place for " + fieldName(fieldFromNumber(int(index) + 1)));
         }

@@ -1,11 +1,8 @@
 // Turns the layout tables into widgets at their positions (twips / 15), with their fonts and colours.
 #pragma once
 
-#include <array>
+#include "ui/widgets/field_widgets.h"
 
-#include "core/field_store.h"
-
-class QLineEdit;
 class QMenuBar;
 class QRect;
 class QWidget;
@@ -15,8 +12,6 @@ namespace quillomat {
 namespace layout {
 struct TwipRect;
 }
-
-using FieldWidgets = std::array<QLineEdit*, kFieldCount>; // Text1 at index 0
 
 QRect toPixels(const layout::TwipRect& rect);
 

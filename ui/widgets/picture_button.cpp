@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "ui/widgets/focus_ring.h"
+#include "ui/keyboard/focus_ring.h"
 
 namespace quillomat {
 

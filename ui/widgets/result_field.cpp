@@ -10,7 +10,7 @@
 #include <QToolTip>
 
 #include "core/shortened_number.h"
-#include "ui/qt_text.h"
+#include "ui/text/qt_text.h"
 #include "ui/text/wording.h"
 #include "ui/widgets/line_fit.h"
 

@@ -20,9 +20,9 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
-#include "ui/qt_text.h"
 #include "ui/text/character_count.h"
 #include "ui/text/number_span.h"
+#include "ui/text/qt_text.h"
 #include "ui/text/wording.h"
 #include "ui/widgets/line_fit.h"
 #include "ui/widgets/value_callout.h"

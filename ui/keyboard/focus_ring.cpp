@@ -1,4 +1,4 @@
-#include "ui/widgets/focus_ring.h"
+#include "ui/keyboard/focus_ring.h"
 
 #include <algorithm>
 

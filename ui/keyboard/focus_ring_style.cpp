@@ -1,11 +1,11 @@
-#include "ui/layout/focus_ring_style.h"
+#include "ui/keyboard/focus_ring_style.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOption>
 
-#include "ui/widgets/focus_ring.h"
+#include "ui/keyboard/focus_ring.h"
 
 namespace quillomat {
 

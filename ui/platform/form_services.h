@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "core/number_text.h"
-#include "ui/accessibility/uia_notifications.h"
+#include "ui/platform/uia_notifications.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 // reads it from this file to cut the title's font down to its characters.
 #pragma once
 
-#include "ui/release_text.h"
+#include "ui/identity/release_text.h"
 
 namespace quillomat::layout {
 

@@ -1,4 +1,4 @@
-#include "ui/window_destroyed_exit.h"
+#include "ui/platform/window_destroyed_exit.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

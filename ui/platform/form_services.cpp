@@ -1,12 +1,12 @@
 // The real services: the desktop's URL handler, a modal message box, UI Automation and the system
 // locale.
-#include "ui/form_services.h"
+#include "ui/platform/form_services.h"
 
 #include <QDesktopServices>
 #include <QLocale>
 
-#include "ui/locale_numbers.h"
-#include "ui/message_box.h"
+#include "ui/platform/locale_numbers.h"
+#include "ui/platform/message_box.h"
 
 namespace quillomat {
 

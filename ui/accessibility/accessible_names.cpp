@@ -1,4 +1,4 @@
-#include "ui/layout/accessibility.h"
+#include "ui/accessibility/accessible_names.h"
 
 #include <stdexcept>
 #include <string>
@@ -10,7 +10,7 @@
 #include "core/conversions.h"
 #include "core/factor_accuracy.h"
 #include "ui/layout/layout_tables.h"
-#include "ui/qt_text.h"
+#include "ui/text/qt_text.h"
 #include "ui/text/wording.h"
 
 namespace quillomat {

@@ -1,4 +1,4 @@
-#include "ui/layout/menu_bar_mark_style.h"
+#include "ui/keyboard/menu_bar_mark_style.h"
 
 #include <QApplication>
 #include <QMenuBar>

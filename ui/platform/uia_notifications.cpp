@@ -1,4 +1,4 @@
-#include "ui/accessibility/uia_notifications.h"
+#include "ui/platform/uia_notifications.h"
 
 #include <QtGlobal>
 

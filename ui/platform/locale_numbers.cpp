@@ -1,5 +1,5 @@
 // Number conventions measured on what QLocale writes.
-#include "ui/locale_numbers.h"
+#include "ui/platform/locale_numbers.h"
 
 #include <QStringList>
 

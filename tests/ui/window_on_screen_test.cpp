@@ -1,0 +1,217 @@
+// The window on screens of several sizes and scales: it opens inside the screen's available area,
+// scrolls where the area is smaller than it and only there, Tab reaches every stop in sight, the
+// wheel scrolls, and a move to the other screen fits it there. Each run's environment names an
+// offscreen configuration of two screens side by side: the window opens on the first, and the
+// second is the screen it is moved to. Everything is judged by sizes and by what lies inside what,
+// so the same test holds at every scale.
+#include <memory>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "tests/ui/quiet_services.h"
+#include "ui/form1.h"
+
+using namespace quillomat;
+
+namespace {
+
+// The central area at the window's start size, in logical pixels: 14970 x 9855 twips.
+constexpr QSize kStartContent(998, 657);
+
+QRect onScreen(const QWidget& widget)
+{
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
+} // namespace
+
+class WindowOnScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> m_form;
+
+    [[nodiscard]] QScrollArea& scroll() const { return *qobject_cast<QScrollArea*>(m_form->centralWidget()); }
+
+    // Where the window at its start size, with its frame and menu bar, fits the screen's area.
+    [[nodiscard]] bool holdsTheStartSize(const QScreen& screen) const
+    {
+        const QSize frameExtra = m_form->frameGeometry().size() - m_form->size();
+        const QSize start = kStartContent + QSize(0, m_form->menuBar()->height()) + frameExtra;
+        return screen.availableSize().width() >= start.width()
+            && screen.availableSize().height() >= start.height();
+    }
+
+    [[nodiscard]] bool scrolls() const
+    {
+        return scroll().horizontalScrollBar()->isVisible() || scroll().verticalScrollBar()->isVisible();
+    }
+
+    // The window's frame lies inside its screen's available area.
+    void checkInsideTheArea() const
+    {
+        const QRect area = m_form->screen()->availableGeometry();
+        QTRY_VERIFY2(area.contains(m_form->frameGeometry()),
+            qPrintable(QStringLiteral("frame %1,%2 %3 x %4 outside the area %5,%6 %7 x %8")
+                           .arg(m_form->frameGeometry().x())
+                           .arg(m_form->frameGeometry().y())
+                           .arg(m_form->frameGeometry().width())
+                           .arg(m_form->frameGeometry().height())
+                           .arg(area.x())
+                           .arg(area.y())
+                           .arg(area.width())
+                           .arg(area.height())));
+    }
+
+    void checkInSight(const QWidget& control) const
+    {
+        const QWidget& view = *scroll().viewport();
+        QTRY_VERIFY2(view.rect().contains(QRect(control.mapTo(&view, QPoint(0, 0)), control.size())),
+            qPrintable(control.objectName() + QStringLiteral(" is out of the view")));
+        QVERIFY2(m_form->screen()->availableGeometry().contains(onScreen(control)),
+            qPrintable(control.objectName() + QStringLiteral(" is off the screen")));
+    }
+
+private slots:
+    void init()
+    {
+        m_form = std::make_unique<Form1>(test::quietServices());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QCOMPARE(m_form->screen(), QGuiApplication::primaryScreen());
+    }
+
+    void cleanup() { m_form.reset(); }
+
+    // Inside the area; at its start size with no scroll bar where the area holds that, and scroll
+    // bars only in the direction that the area stops.
+    void opensInsideTheArea()
+    {
+        checkInsideTheArea();
+        const QSize area = m_form->screen()->availableSize();
+        const QSize frameExtra = m_form->frameGeometry().size() - m_form->size();
+        if (holdsTheStartSize(*m_form->screen())) {
+            QCOMPARE(m_form->centralWidget()->size(), kStartContent);
+            QVERIFY(!scrolls());
+            return;
+        }
+        const bool tooLow
+            = kStartContent.height() + m_form->menuBar()->height() + frameExtra.height() > area.height();
+        const int barWidth = scroll().verticalScrollBar()->sizeHint().width();
+        const bool tooNarrow
+            = kStartContent.width() + (tooLow ? barWidth : 0) + frameExtra.width() > area.width();
+        QTRY_COMPARE(scroll().verticalScrollBar()->isVisible(), tooLow || tooNarrow);
+        QCOMPARE(scroll().horizontalScrollBar()->isVisible(), tooNarrow);
+        if (!tooNarrow) {
+            // Widened for the vertical bar, so that the width needs no scrolling.
+            QCOMPARE(scroll().viewport()->width(), kStartContent.width());
+        }
+    }
+
+    // From the first field to the last stop and round to the first again: every stop is reached,
+    // and each, once focused, lies inside the view and on the screen.
+    void tabReachesEveryStopInSight()
+    {
+        QSet<QWidget*> stops;
+        for (QWidget* control : scroll().widget()->findChildren<QWidget*>()) {
+            if ((control->focusPolicy() & Qt::TabFocus) != 0 && control->isVisibleTo(m_form.get())) {
+                stops.insert(control);
+            }
+        }
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first != nullptr);
+        QCOMPARE(first->objectName(), QStringLiteral("Text1"));
+
+        QSet<QWidget*> reached{first};
+        QWidget* last = first;
+        for (qsizetype step = 0; step <= stops.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            // As between a user's keys: the scroll area shows or hides its bars once the loop runs.
+            QCoreApplication::processEvents();
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused != nullptr);
+            if (focused == first) {
+                break;
+            }
+            checkInSight(*focused);
+            checkInsideTheArea();
+            reached.insert(focused);
+            last = focused;
+        }
+        QCOMPARE(reached, stops);
+
+        QTest::keyClick(first, Qt::Key_Backtab);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), last);
+        checkInSight(*last);
+        QVERIFY(m_form->grab().save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/last-tab-stop-on-%1.png")
+                                        .arg(m_form->screen()->name())));
+    }
+
+    // The wheel over a field scrolls the view where it scrolls; where nothing scrolls, it moves
+    // nothing.
+    void theWheelScrolls()
+    {
+        auto* field = m_form->findChild<QWidget*>(QStringLiteral("Text1"));
+        QVERIFY(field != nullptr);
+        const QPoint placeBefore = field->mapTo(m_form.get(), QPoint(0, 0));
+        // Qt Test sends no wheel, and Qt hands a wheel that a widget ignores on to its parents only
+        // for the platform's own events: the test hands it on as Qt would, from the field up.
+        QPoint at = field->rect().center();
+        for (QWidget* receiver = field; receiver != nullptr; receiver = receiver->parentWidget()) {
+            QWheelEvent down(at, receiver->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(receiver, &down);
+            if (down.isAccepted()) {
+                break;
+            }
+            at = receiver->mapToParent(at);
+        }
+        const QScrollBar& bar = *scroll().verticalScrollBar();
+        if (bar.isVisible()) {
+            QTRY_VERIFY(bar.value() > 0);
+            QVERIFY(field->mapTo(m_form.get(), QPoint(0, 0)).y() < placeBefore.y());
+        } else {
+            QCOMPARE(field->mapTo(m_form.get(), QPoint(0, 0)), placeBefore);
+        }
+    }
+
+    // Moved onto the other screen, the window lies inside that screen's area; where that area
+    // cannot hold the window, the window shrinks to it and scrolls, else it keeps its size.
+    void movedToTheOtherScreen()
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
+        QScreen& other = *screens.at(1);
+        const QSize before = m_form->size();
+        const bool scrolledBefore = scrolls();
+
+        m_form->move(other.availableGeometry().topLeft() + QPoint(10, 10));
+
+        QTRY_COMPARE(m_form->screen(), &other);
+        checkInsideTheArea();
+        if (holdsTheStartSize(other)) {
+            QCOMPARE(m_form->size(), before);
+            QTRY_COMPARE(scrolls(), scrolledBefore);
+        } else {
+            QTRY_VERIFY(scrolls());
+        }
+        // And the keyboard still finds its way in sight there.
+        auto* lowest = m_form->findChild<QWidget*>(QStringLiteral("CmdTCFD"));
+        QVERIFY(lowest != nullptr);
+        lowest->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(lowest, Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), lowest);
+        checkInSight(*lowest);
+    }
+};
+
+QTEST_MAIN(WindowOnScreenTest)
+#include "window_on_screen_test.moc"

@@ -1,0 +1,148 @@
+#include "ui/keyboard/focus_in_sight.h"
+
+#include <algorithm>
+
+#include <QFocusEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "ui/platform/window_on_screen.h"
+
+namespace quillomat {
+
+namespace {
+
+// What the window must show of control: its block's width, its own height, in content coordinates.
+QRect rowAround(QWidget& control, QWidget& content)
+{
+    QWidget* block = &control;
+    while (block->parentWidget() != nullptr && block->parentWidget() != &content) {
+        block = block->parentWidget();
+    }
+    const QRect own(control.mapTo(&content, QPoint(0, 0)), control.size());
+    const QRect blockRect(block->mapTo(&content, QPoint(0, 0)), block->size());
+    return own.united({blockRect.left(), own.top(), blockRect.width(), own.height()});
+}
+
+// The start of a window span of length that ends on or before the area's far edge, moved back from
+// start only (never forward), and never before the area's near edge.
+int startThatFits(int start, int length, int areaStart, int areaLength)
+{
+    return std::min(start, std::max(areaStart, areaStart + areaLength - length));
+}
+
+class FocusInSight final : public QObject {
+public:
+    FocusInSight(QMainWindow& window, QScrollArea& scroll, int margin)
+        : QObject(&window)
+        , m_window(window)
+        , m_scroll(scroll)
+        , m_margin(margin)
+    {
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if ((control->focusPolicy() & Qt::TabFocus) != 0) {
+                control->installEventFilter(this);
+            }
+        }
+        scroll.viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The scroll area shows or hides its bars a moment after its content or its size changed,
+        // and the view changes size again: the control the keyboard went to stays in it.
+        if (watched == m_scroll.viewport()) {
+            if (event->type() == QEvent::Resize && m_followed != nullptr && m_followed->hasFocus()) {
+                scrollTo(*m_followed);
+            }
+            return QObject::eventFilter(watched, event);
+        }
+        // Before the control handles its focus, so that it already sees the window it is shown in.
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                || reason == Qt::ShortcutFocusReason) {
+                bringIntoSight(*static_cast<QWidget*>(watched));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void bringIntoSight(QWidget& control)
+    {
+        QWidget* content = m_scroll.widget();
+        // A maximized or full-screen window already shows all the screen allows.
+        const Qt::WindowStates fixedSize = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+        if (content == nullptr || !content->isAncestorOf(&control) || !m_window.isVisible()
+            || (m_window.windowState() & fixedSize) != Qt::WindowNoState) {
+            return;
+        }
+        QWidget* view = m_scroll.viewport();
+        if (view->rect().contains(QRect(control.mapTo(view, QPoint(0, 0)), control.size()))) {
+            return;
+        }
+        const QRect row = rowAround(control, *content);
+        // The window first, so that where the screen has room no scroll bar shows for a moment.
+        const QSize wanted = content->minimumSize().expandedTo(
+            QSize(row.right() + 1 + m_margin, row.bottom() + 1 + m_margin));
+        grow(wanted);
+        content->setMinimumSize(wanted);
+        m_followed = &control;
+        scrollTo(control);
+    }
+
+    // Where the screen stopped the window: the row, then the control itself, where the row is
+    // longer than the view is wide. Whole: ensureWidgetVisible would keep only a field's caret in
+    // view, and its frame could stay cut at the view's edge.
+    void scrollTo(QWidget& control)
+    {
+        for (const QRect& shown : {rowAround(control, *m_scroll.widget()),
+                 QRect(control.mapTo(m_scroll.widget(), QPoint(0, 0)), control.size())}) {
+            m_scroll.ensureVisible(
+                shown.center().x(), shown.center().y(), shown.width() / 2, shown.height() / 2);
+        }
+    }
+
+    // To the size that shows content of that size, as far as the screen allows.
+    void grow(QSize content)
+    {
+        const QSize now = m_window.size();
+        const QSize grown = now.expandedTo(windowSizeShowing(m_window, m_scroll, content));
+        if (grown == now) {
+            return;
+        }
+        const QRect frame = m_window.frameGeometry();
+        const QSize frameExtra = frame.size() - now;
+        const QRect available = m_window.screen()->availableGeometry();
+        QPoint place = frame.topLeft();
+        if (grown.width() > now.width()) {
+            place.setX(startThatFits(
+                frame.left(), grown.width() + frameExtra.width(), available.left(), available.width()));
+        }
+        if (grown.height() > now.height()) {
+            place.setY(startThatFits(
+                frame.top(), grown.height() + frameExtra.height(), available.top(), available.height()));
+        }
+        if (place != frame.topLeft()) {
+            m_window.move(place);
+        }
+        m_window.resize(grown);
+    }
+
+    QMainWindow& m_window;
+    QScrollArea& m_scroll;
+    int m_margin;
+    QPointer<QWidget> m_followed;
+};
+
+} // namespace
+
+void keepFocusInSight(QMainWindow& window, QScrollArea& scroll, int margin)
+{
+    new FocusInSight(window, scroll, margin);
+}
+
+} // namespace quillomat
