@@ -1459,6 +1459,13 @@ def inside(box, area):
     return box[0] >= left and box[1] >= top and box[2] < left + width and box[3] < top + height
 
 
+def ring_has_size(box, size_twips, scale):
+    """Whether a ring's box (left, top, right, bottom) frames a control of that size in twips."""
+    left, top, right, bottom = box
+    return all(abs(got - pixels(want) * scale) <= 2 for got, want in zip((right - left + 1, bottom - top + 1),
+                                                                         size_twips))
+
+
 def first_field_ring(desktop, path, window_area, name, scale=1):
     """Puts the keyboard's focus on the first field, with its ring, wherever it starts (on the
     first field, a stop after it, or nowhere): Backtab until the ring frames the last stop, the
@@ -1469,10 +1476,7 @@ def first_field_ring(desktop, path, window_area, name, scale=1):
             ring = wait_for("the ring", lambda: focus_ring(desktop, path, window_area()), seconds=1)
         except Failure:
             return None
-        (left, top, right, bottom), _ = ring
-        size = (right - left + 1, bottom - top + 1)
-        wanted = [pixels(length) * scale for length in size_twips]
-        return ring if all(abs(got - want) <= 2 for got, want in zip(size, wanted)) else None
+        return ring if ring_has_size(ring[0], size_twips, scale) else None
 
     def ring_on_first_field():
         for _ in range(3):
@@ -1503,6 +1507,7 @@ def tab_walk(desktop, window_area, screen, name, out_dir, scratch, failures, tag
                                   seconds=DRAWN_SECONDS))
         except Failure as error:
             failures.append(str(error))
+            desktop.screenshot(os.path.join(out_dir, f"quillomat-{tag}-failure.png"))
             return
         box, whole = stops[-1]
         if not inside(box, area):
@@ -1512,9 +1517,12 @@ def tab_walk(desktop, window_area, screen, name, out_dir, scratch, failures, tag
                             f"{area} on the screen {screen}")
         if stop == TAB_STOPS - 1:
             desktop.screenshot(os.path.join(out_dir, f"quillomat-{tag}-last-tab-stop.png"))
-    if stops[-1][0] != stops[0][0]:
-        failures.append(f"{name}: {TAB_STOPS} times Tab from the first field ends at {stops[-1][0]}, not back on the "
-                        f"first field at {stops[0][0]}: the walk does not reach every stop once")
+    # The walk reaches every stop: from the first field, the ring moved at each Tab, framed the last
+    # stop after TAB_STOPS - 1 of them and the first field again after one more. (The first field
+    # comes back scrolled just into sight, not at its place at start.)
+    if not ring_has_size(stops[-2][0], LAST_TAB_STOP_SIZE, scale) or not ring_has_size(stops[-1][0], FIELD_SIZE, scale):
+        failures.append(f"{name}: {TAB_STOPS - 1} times Tab from the first field ends at {stops[-2][0]}, one more at "
+                        f"{stops[-1][0]}: not the last stop, the share picture, then the first field")
     print(f"{name}: {TAB_STOPS} Tab stops, each drawn whole inside the window")
 
 
