@@ -782,7 +782,10 @@ def wine_environment(x_env, scratch, locale):
     - no leak checker runs inside Wine, so no LSAN_OPTIONS;
     - Wine hands the keys the X server gives it to its own active window, which the X focus need
       not name: that the message box has the keyboard shows in Enter closing it, not in the X focus;
-    - Windows' own locale data gives ar-SA another decimal sign than Qt's (WINDOWS_DECIMAL_SIGNS)."""
+    - Windows' own locale data gives ar-SA another decimal sign than Qt's (WINDOWS_DECIMAL_SIGNS);
+    - Wine keeps the Unix environment's QT_ variables from Windows programs, so that a Linux desktop's
+      Qt settings reach no Windows Qt: it passes WINEQT_SCALE_FACTOR on as QT_SCALE_FACTOR, and the
+      test names the program's Qt variables so (drive)."""
     env = dict(os.environ, **x_env)
     for variable in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
                      "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING", "LC_NUMERIC"):
@@ -809,6 +812,9 @@ def drive(command, platform, out_dir, scratch, x_env, desktop_entry=None, sessio
     desktop = Desktop(x_env, screen_size)
     started = time.monotonic()
     log_path = os.path.join(out_dir, f"quillomat-{tag}.log")
+    if platform is WINDOWS:
+        extra_env = {("WINE" + name if name.startswith("QT_") else name): value
+                     for name, value in (extra_env or {}).items()}
     env = dict(platform.environment(x_env, scratch, locale), **(extra_env or {}))
     with open(log_path, "wb") as log:
         process = subprocess.Popen(command, env=env, stdout=log, stderr=log, preexec_fn=end_with_parent)
