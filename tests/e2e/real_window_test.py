@@ -1049,7 +1049,8 @@ def callout_cases(calculator, scratch, failures):
     button = calculator.element_point(under_command, ROWS[under_command][2], CONVERT_SIZE)
     if open_long_callout(calculator, scratch, command, {under_command: spot(calculator, scratch, button)}, failures):
         if not desktop.click(*button, window, covered=True):
-            failures.append(f"the pointer over {under_command} is over another window than the program's: the callout's")
+            failures.append(f"the pointer over {under_command} is over another window than the program's: "
+                            f"the callout's")
         desktop.keys("Tab")
         for checked, want in converted.items():
             got = calculator.copy_field(under_command, checked)

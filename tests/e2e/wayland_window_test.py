@@ -28,7 +28,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from real_window_test import (CALLOUT_OVER_FIELD, COPY_SECONDS, FIELD_SIZE, GROUPS, KEYBOARD_EXIT,  # noqa: E402
                               ROWS, SKIPPED, WAIT_SECONDS, Desktop, Failure, Picture, XServer, end_with_parent,
-                              first_field_ring, luminance, pixels, read_ppm_raster, tab_walk, wait_for)
+                              first_field_ring, luminance, pixels, tab_walk, wait_for)
 
 # Weston's outputs, left to right on the X screen: name, size.
 OUTPUTS = [("X1", (1400, 900)), ("X2", (1024, 600))]
