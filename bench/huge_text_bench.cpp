@@ -78,7 +78,8 @@ void report(const char* what, double seconds)
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A screen that holds the window at its sizes below, as a desktop's does.
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUILLOMAT_BENCH_SCREEN);
     }
     QApplication app(argc, argv);
     registerFontSubstitutes();

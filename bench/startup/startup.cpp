@@ -149,8 +149,9 @@ template <typename Field> double medianOf(const Probe& probe, Field field)
 int main(int argc, char* argv[])
 {
     const int runs = parseRuns(argc, argv, kDefaultRuns);
-    // The probes draw into memory: no display is needed and none is touched.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The probes draw into memory: no display is needed and none is touched. All of them on a screen
+    // that holds the window, as a desktop's does, so that ours opens without scroll bars.
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUILLOMAT_BENCH_SCREEN, 1);
 
     try {
         Probe ours{"Form1", besideThisProgram("startup_form1_probe"), {}, {}};
@@ -172,7 +173,8 @@ int main(int argc, char* argv[])
         }
 
         std::printf("Start-up to the first painted frame, offscreen platform, %d runs each, medians\n", runs);
-        std::printf("(window %d x %d logical pixels)\n\n", first.width, first.height);
+        std::printf(
+            "(window %d x %d logical pixels, on a 1920 x 1200 screen)\n\n", first.width, first.height);
         std::printf("%-20s %12s %18s\n", "", "time (ms)", "peak memory (MiB)");
         for (const Probe* probe : probes) {
             std::printf("%-20s %12.1f %18.1f\n", probe->name, medianOf(*probe, &Sample::milliseconds),
