@@ -18,7 +18,7 @@ fail() {
 }
 
 # Runs the program with the given environment assignments and arguments (separated by --), for at
-# most 5 seconds; sets status, out and err.
+# most $seconds seconds (5 unless set); sets status, out and err.
 run() {
     local assignments=()
     while [ "$1" != -- ]; do
@@ -27,7 +27,7 @@ run() {
     done
     shift
     env -i PATH="$PATH" HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" "${assignments[@]}" \
-        timeout 5 "$app" "$@" >"$scratch/out" 2>"$scratch/err"
+        timeout "${seconds:-5}" "$app" "$@" >"$scratch/out" 2>"$scratch/err"
     status=$?
     out=$(cat "$scratch/out")
     err=$(cat "$scratch/err")
@@ -85,8 +85,9 @@ expect "a platform that does not exist" 1 "" \
     -- -platform nowhere
 
 # Qt's own options reach Qt: with -platform offscreen the window opens without a display, and the
-# program runs until the time is up.
-run -- -platform offscreen -style Fusion -reverse -qwindowtitle "Test title"
+# program runs until the time is up. Every refusal above comes within a second as the program
+# starts, so 2 seconds show that none came.
+seconds=2 run -- -platform offscreen -style Fusion -reverse -qwindowtitle "Test title"
 [ "$status" -eq 124 ] || fail "-platform offscreen: status $status, expected it still running (stderr: $err)"
 if grep -v -e "propagateSizeHints" <<<"$err" | grep -q .; then
     fail "-platform offscreen printed: $err"

@@ -16,7 +16,10 @@ using namespace quillomat;
 namespace {
 
 constexpr int kStillRunning = 7; // the status of a loop that nothing ended
-constexpr int kGiveUpMs = 3000;
+constexpr int kGiveUpMs = 3000; // for a loop that is to end: only a failure waits this out
+// The watch ends the loop while the filter runs, or at the latest on one of the loop's next turns
+// once a box is gone: a loop that is to go on is given this long to show that nothing ends it.
+constexpr int kNothingEndsMs = 100;
 
 // What the X server sends when a window is destroyed, through the filters as Qt's xcb platform
 // passes every event.
@@ -30,13 +33,13 @@ void deliverDestroyNotify(xcb_window_t window)
     QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
 }
 
-int runLoopUntilEnded()
+int runLoopUntilEnded(int giveUpMs = kGiveUpMs)
 {
     // A timer of this loop alone, gone with it.
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(kStillRunning); });
-    giveUp.start(kGiveUpMs);
+    giveUp.start(giveUpMs);
     return QApplication::exec();
 }
 
@@ -89,7 +92,7 @@ private slots:
     void anotherWindowDestroyedChangesNothing()
     {
         QTimer::singleShot(0, this, [this] { deliverDestroyNotify(m_window->internalWinId() + 1); });
-        QCOMPARE(runLoopUntilEnded(), kStillRunning);
+        QCOMPARE(runLoopUntilEnded(kNothingEndsMs), kStillRunning);
     }
 
 private:
