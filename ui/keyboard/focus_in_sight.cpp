@@ -39,6 +39,7 @@ public:
         : QObject(&window)
         , m_window(window)
         , m_scroll(scroll)
+        , m_viewport(scroll.viewport())
         , m_margin(margin)
     {
         for (QWidget* control : window.findChildren<QWidget*>()) {
@@ -46,14 +47,16 @@ public:
                 control->installEventFilter(this);
             }
         }
-        scroll.viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // The scroll area shows or hides its bars a moment after its content or its size changed,
         // and the view changes size again: the control the keyboard went to stays in it.
-        if (watched == m_scroll.viewport()) {
+        // The view as it was when the watch began: while the scroll area is being destroyed its
+        // children still send events, and it is no scroll area any more to ask for its view.
+        if (watched == m_viewport) {
             if (event->type() == QEvent::Resize && m_followed != nullptr && m_followed->hasFocus()) {
                 scrollTo(*m_followed);
             }
@@ -134,6 +137,7 @@ private:
 
     QMainWindow& m_window;
     QScrollArea& m_scroll;
+    QPointer<QWidget> m_viewport;
     int m_margin;
     QPointer<QWidget> m_followed;
 };
