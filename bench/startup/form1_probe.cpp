@@ -9,7 +9,7 @@
 #include "bench/startup/probe_application.h"
 #include "ui/form1.h"
 #include "ui/layout/window_fonts.h"
-#include "ui/qt_translations.h"
+#include "ui/platform/qt_translations.h"
 
 int main(int argc, char* argv[])
 {
