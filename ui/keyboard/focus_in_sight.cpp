@@ -74,10 +74,7 @@ private:
     void bringIntoSight(QWidget& control)
     {
         QWidget* content = m_scroll.widget();
-        // A maximized or full-screen window already shows all the screen allows.
-        const Qt::WindowStates fixedSize = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-        if (content == nullptr || !content->isAncestorOf(&control) || !m_window.isVisible()
-            || (m_window.windowState() & fixedSize) != Qt::WindowNoState) {
+        if (content == nullptr || !content->isAncestorOf(&control) || !m_window.isVisible()) {
             return;
         }
         QWidget* view = m_scroll.viewport();
@@ -85,10 +82,14 @@ private:
             return;
         }
         const QRect row = rowAround(control, *content);
-        // The window first, so that where the screen has room no scroll bar shows for a moment.
+        // The window first, so that where the screen has room no scroll bar shows for a moment. A
+        // maximized or full-screen window keeps the size its state gives it: the content grows in it
+        // all the same, and scrolls where the window does not hold it.
         const QSize wanted = content->minimumSize().expandedTo(
             QSize(row.right() + 1 + m_margin, row.bottom() + 1 + m_margin));
-        grow(wanted);
+        if (!sizedByItsState(m_window)) {
+            grow(wanted);
+        }
         content->setMinimumSize(wanted);
         m_followed = &control;
         scrollTo(control);
