@@ -184,6 +184,25 @@ private slots:
                                                           .replace(QLatin1Char(' '), QLatin1Char('-')))));
     }
 
+    // A window manager or the user makes the window smaller than the program asked for, in one
+    // step and then again: the control the keyboard went to stays in the view the window has.
+    void shrunkFromOutsideKeepsTheFocusInSight()
+    {
+        auto* far = m_form->findChild<QWidget*>(QStringLiteral("CmdM"));
+        QVERIFY(far != nullptr);
+        far->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(far, Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), far);
+        QCoreApplication::processEvents();
+        checkInSight(*far);
+        for (const int width : {800, 600}) {
+            m_form->resize(width, m_form->height());
+            QCoreApplication::processEvents();
+            checkInSight(*far);
+        }
+    }
+
     // The wheel over a field scrolls the view where it scrolls; where nothing scrolls, it moves
     // nothing.
     void theWheelScrolls()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "ui/platform/window_on_screen.h"
 
@@ -47,6 +48,11 @@ public:
             }
         }
         scroll.viewport()->installEventFilter(this);
+        // The bars take their new ranges only after the view has been resized: a window that a
+        // window manager or the user made smaller than asked scrolls once they have them.
+        for (QScrollBar* bar : {scroll.horizontalScrollBar(), scroll.verticalScrollBar()}) {
+            connect(bar, &QScrollBar::rangeChanged, this, [this] { followFocus(); });
+        }
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -54,8 +60,8 @@ public:
         // The scroll area shows or hides its bars a moment after its content or its size changed,
         // and the view changes size again: the control the keyboard went to stays in it.
         if (watched == m_scroll.viewport()) {
-            if (event->type() == QEvent::Resize && m_followed != nullptr && m_followed->hasFocus()) {
-                scrollTo(*m_followed);
+            if (event->type() == QEvent::Resize) {
+                followFocus();
             }
             return QObject::eventFilter(watched, event);
         }
@@ -71,12 +77,22 @@ public:
     }
 
 private:
+    // The control the keyboard went to, while it keeps the focus, back into the view.
+    void followFocus()
+    {
+        if (m_followed != nullptr && m_followed->hasFocus()) {
+            scrollTo(*m_followed);
+        }
+    }
+
     void bringIntoSight(QWidget& control)
     {
         QWidget* content = m_scroll.widget();
         if (content == nullptr || !content->isAncestorOf(&control) || !m_window.isVisible()) {
             return;
         }
+        // Followed from here on, in view or not, should the window shrink around it.
+        m_followed = &control;
         QWidget* view = m_scroll.viewport();
         if (view->rect().contains(QRect(control.mapTo(view, QPoint(0, 0)), control.size()))) {
             return;
@@ -91,7 +107,6 @@ private:
             grow(wanted);
         }
         content->setMinimumSize(wanted);
-        m_followed = &control;
         scrollTo(control);
     }
 
