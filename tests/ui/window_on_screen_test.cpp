@@ -79,6 +79,15 @@ class WindowOnScreenTest : public QObject {
             qPrintable(control.objectName() + QStringLiteral(" is off the screen")));
     }
 
+    // The focus on control as Tab gives it, from the stop before it.
+    static void tabInto(QWidget& control)
+    {
+        control.setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(&control, Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &control);
+    }
+
 private slots:
     void init()
     {
@@ -190,10 +199,7 @@ private slots:
     {
         auto* far = m_form->findChild<QWidget*>(QStringLiteral("CmdM"));
         QVERIFY(far != nullptr);
-        far->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(far, Qt::Key_Backtab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), far);
+        tabInto(*far);
         QCoreApplication::processEvents();
         checkInSight(*far);
         for (const int width : {800, 600}) {
@@ -254,10 +260,7 @@ private slots:
         // And the keyboard still finds its way in sight there.
         auto* lowest = m_form->findChild<QWidget*>(QStringLiteral("CmdTCFD"));
         QVERIFY(lowest != nullptr);
-        lowest->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(lowest, Qt::Key_Backtab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), lowest);
+        tabInto(*lowest);
         checkInSight(*lowest);
     }
 };
