@@ -1564,6 +1564,11 @@ def screen_starts(start_command, platform, out_dir, scratch, x_env, small_env):
         tag = "e2e-" + re.sub(r"\W+", "-", name).strip("-")
         manager = WindowManager(scratch, small_env) if screen else None
         try:
+            if platform is WINDOWS:
+                # Wine learns its monitors when its server starts the prefix's session, from that
+                # session's X screen: a session still running from a start on the other screen would
+                # tell the program that screen's size.
+                end_wine_session(platform, x_env, scratch)
             if manager:
                 manager.start()
             session = screen_session(name, tag, float(extra_env.get("QT_SCALE_FACTOR", 1)))
@@ -1572,9 +1577,18 @@ def screen_starts(start_command, platform, out_dir, scratch, x_env, small_env):
         except (Failure, subprocess.TimeoutExpired) as error:
             failures.append(f"{name}: {error}")
         finally:
+            if platform is WINDOWS:
+                end_wine_session(platform, x_env, scratch)
             if manager:
                 manager.stop()
     return failures
+
+
+def end_wine_session(platform, x_env, scratch):
+    """Ends the Wine server and services of the test's prefix, and waits until they are gone."""
+    wine_env = platform.environment(x_env, scratch, "C.UTF-8")
+    subprocess.run(["wineserver", "-k"], env=wine_env, check=False)
+    subprocess.run(["wineserver", "-w"], env=wine_env, check=False, timeout=WAIT_SECONDS)
 
 
 
@@ -1636,9 +1650,7 @@ def main():
             if platform is WINDOWS:
                 # The Wine server and services of the test's prefix, which every start shared, go
                 # before their X server does.
-                wine_env = platform.environment(x_env, scratch, "C.UTF-8")
-                subprocess.run(["wineserver", "-k"], env=wine_env, check=False)
-                subprocess.run(["wineserver", "-w"], env=wine_env, check=False, timeout=WAIT_SECONDS)
+                end_wine_session(platform, x_env, scratch)
             for manager in managers:
                 manager.stop()
             server.stop()

@@ -4,6 +4,7 @@
 // offscreen configuration of two screens side by side: the window opens on the first, and the
 // second is the screen it is moved to. Everything is judged by sizes and by what lies inside what,
 // so the same test holds at every scale.
+#include <cstdlib>
 #include <memory>
 
 #include <QApplication>
@@ -78,6 +79,15 @@ class WindowOnScreenTest : public QObject {
             qPrintable(control.objectName() + QStringLiteral(" is off the screen")));
     }
 
+    // The focus on control as Tab gives it, from the stop before it.
+    static void tabInto(QWidget& control)
+    {
+        control.setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(&control, Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &control);
+    }
+
 private slots:
     void init()
     {
@@ -114,10 +124,29 @@ private slots:
         }
     }
 
+    // In a window of its own size and in one whose size the platform decides (a kiosk shell shows
+    // a program full screen, a window manager may maximize it at once).
+    void tabReachesEveryStopInSight_data()
+    {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("sized by the program") << Qt::WindowNoState;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+        QTest::newRow("maximized") << Qt::WindowMaximized;
+    }
+
     // From the first field to the last stop and round to the first again: every stop is reached,
     // and each, once focused, lies inside the view and on the screen.
     void tabReachesEveryStopInSight()
     {
+        QFETCH(Qt::WindowState, state);
+        if (state != Qt::WindowNoState) {
+            m_form->setWindowState(state);
+            // To a pixel: at a fractional scale the frame's size rounds.
+            const QSize given = state == Qt::WindowFullScreen ? m_form->screen()->size()
+                                                              : m_form->screen()->availableSize();
+            QTRY_VERIFY(std::abs(m_form->frameGeometry().width() - given.width()) <= 1
+                && std::abs(m_form->frameGeometry().height() - given.height()) <= 1);
+        }
         QSet<QWidget*> stops;
         for (QWidget* control : scroll().widget()->findChildren<QWidget*>()) {
             if ((control->focusPolicy() & Qt::TabFocus) != 0 && control->isVisibleTo(m_form.get())) {
@@ -140,7 +169,13 @@ private slots:
                 break;
             }
             checkInSight(*focused);
-            checkInsideTheArea();
+            if (state == Qt::WindowNoState) {
+                // Else the platform decides the frame, rounded at a fractional scale.
+                checkInsideTheArea();
+            }
+            if (QTest::currentTestFailed()) {
+                return;
+            }
             reached.insert(focused);
             last = focused;
         }
@@ -150,8 +185,28 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), last);
         checkInSight(*last);
-        QVERIFY(m_form->grab().save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/last-tab-stop-on-%1.png")
-                                        .arg(m_form->screen()->name())));
+        QVERIFY(m_form->grab().save(QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/last-tab-stop-on-%1%2.png")
+                                        .arg(m_form->screen()->name(),
+                                            state == Qt::WindowNoState ? QString()
+                                                                       : QLatin1Char('-')
+                                                    + QString::fromLatin1(QTest::currentDataTag())
+                                                          .replace(QLatin1Char(' '), QLatin1Char('-')))));
+    }
+
+    // A window manager or the user makes the window smaller than the program asked for, in one
+    // step and then again: the control the keyboard went to stays in the view the window has.
+    void shrunkFromOutsideKeepsTheFocusInSight()
+    {
+        auto* far = m_form->findChild<QWidget*>(QStringLiteral("CmdM"));
+        QVERIFY(far != nullptr);
+        tabInto(*far);
+        QCoreApplication::processEvents();
+        checkInSight(*far);
+        for (const int width : {800, 600}) {
+            m_form->resize(width, m_form->height());
+            QCoreApplication::processEvents();
+            checkInSight(*far);
+        }
     }
 
     // The wheel over a field scrolls the view where it scrolls; where nothing scrolls, it moves
@@ -205,10 +260,7 @@ private slots:
         // And the keyboard still finds its way in sight there.
         auto* lowest = m_form->findChild<QWidget*>(QStringLiteral("CmdTCFD"));
         QVERIFY(lowest != nullptr);
-        lowest->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(lowest, Qt::Key_Backtab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), lowest);
+        tabInto(*lowest);
         checkInSight(*lowest);
     }
 };

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "ui/platform/window_on_screen.h"
 
@@ -48,6 +49,11 @@ public:
             }
         }
         m_viewport->installEventFilter(this);
+        // The bars take their new ranges only after the view has been resized: a window that a
+        // window manager or the user made smaller than asked scrolls once they have them.
+        for (QScrollBar* bar : {scroll.horizontalScrollBar(), scroll.verticalScrollBar()}) {
+            connect(bar, &QScrollBar::rangeChanged, this, [this] { followFocus(); });
+        }
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -57,8 +63,8 @@ public:
         // The view as it was when the watch began: while the scroll area is being destroyed its
         // children still send events, and it is no scroll area any more to ask for its view.
         if (watched == m_viewport) {
-            if (event->type() == QEvent::Resize && m_followed != nullptr && m_followed->hasFocus()) {
-                scrollTo(*m_followed);
+            if (event->type() == QEvent::Resize) {
+                followFocus();
             }
             return QObject::eventFilter(watched, event);
         }
@@ -74,26 +80,36 @@ public:
     }
 
 private:
+    // The control the keyboard went to, while it keeps the focus, back into the view.
+    void followFocus()
+    {
+        if (m_followed != nullptr && m_followed->hasFocus()) {
+            scrollTo(*m_followed);
+        }
+    }
+
     void bringIntoSight(QWidget& control)
     {
         QWidget* content = m_scroll.widget();
-        // A maximized or full-screen window already shows all the screen allows.
-        const Qt::WindowStates fixedSize = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-        if (content == nullptr || !content->isAncestorOf(&control) || !m_window.isVisible()
-            || (m_window.windowState() & fixedSize) != Qt::WindowNoState) {
+        if (content == nullptr || !content->isAncestorOf(&control) || !m_window.isVisible()) {
             return;
         }
+        // Followed from here on, in view or not, should the window shrink around it.
+        m_followed = &control;
         QWidget* view = m_scroll.viewport();
         if (view->rect().contains(QRect(control.mapTo(view, QPoint(0, 0)), control.size()))) {
             return;
         }
         const QRect row = rowAround(control, *content);
-        // The window first, so that where the screen has room no scroll bar shows for a moment.
+        // The window first, so that where the screen has room no scroll bar shows for a moment. A
+        // maximized or full-screen window keeps the size its state gives it: the content grows in it
+        // all the same, and scrolls where the window does not hold it.
         const QSize wanted = content->minimumSize().expandedTo(
             QSize(row.right() + 1 + m_margin, row.bottom() + 1 + m_margin));
-        grow(wanted);
+        if (!sizedByItsState(m_window)) {
+            grow(wanted);
+        }
         content->setMinimumSize(wanted);
-        m_followed = &control;
         scrollTo(control);
     }
 

@@ -14,13 +14,6 @@ namespace quillomat {
 
 namespace {
 
-// A maximized, full-screen or minimized window has the size its state gives it.
-bool sizedByItsState(const QWidget& window)
-{
-    return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
-        != Qt::WindowNoState;
-}
-
 // The start of a span of length inside the area's span, as near start as it allows.
 int startInside(int start, int length, int areaStart, int areaLength)
 {
@@ -145,6 +138,12 @@ private:
 };
 
 } // namespace
+
+bool sizedByItsState(const QWidget& window)
+{
+    return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        != Qt::WindowNoState;
+}
 
 QSize largestWindowSize(const QMainWindow& window)
 {

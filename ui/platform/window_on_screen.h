@@ -12,8 +12,13 @@
 
 class QMainWindow;
 class QScrollArea;
+class QWidget;
 
 namespace quillomat {
+
+// A maximized, full-screen or minimized window has the size its state gives it (a kiosk shell shows
+// every window full screen), whatever size the program asks for.
+[[nodiscard]] bool sizedByItsState(const QWidget& window);
 
 // The largest size the window may take and keep its frame inside its screen's available area.
 [[nodiscard]] QSize largestWindowSize(const QMainWindow& window);
