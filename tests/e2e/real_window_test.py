@@ -1543,8 +1543,21 @@ def screen_session(name, tag, scale):
         window = desktop.wait_for_window(WINDOW_TITLE)
         wait_for("the window to take its size", lambda: desktop.geometry(window)[2] > 1)
         screen = (0, 0, *desktop.screen_size)
-        client = desktop.geometry(window)
-        frame = desktop.geometry(desktop.frame(window))
+
+        def placed():
+            client = desktop.geometry(window)
+            frame = desktop.geometry(desktop.frame(window))
+            return client, frame, all(inside((x, y, x + width - 1, y + height - 1), screen)
+                                      for x, y, width, height in (client, frame))
+
+        # The window manager may first place the window at the size asked for, cut to the screen;
+        # the program then fits it to the screen's area once it has its frame, which on a loaded
+        # machine comes a moment later. What counts is where it settles: inside, or still past.
+        try:
+            wait_for(f"{name}: the window to settle inside the screen", lambda: placed()[2])
+        except Failure:
+            pass
+        client, frame, _ = placed()
         print(f"{name}: window client area {client}, with its frame {frame}")
         for what, (x, y, width, height) in (("window", client), ("window's frame", frame)):
             if not inside((x, y, x + width - 1, y + height - 1), screen):
