@@ -46,7 +46,11 @@ def weston_config(directory):
     with open(path, "w", encoding="utf-8") as config:
         # No input method: weston's on-screen keyboard would cover the window.
         config.write("[core]\nshell=kiosk-shell.so\nbackend=x11-backend.so\nidle-time=0\n\n"
-                     "[input-method]\npath=/bin/true\n\n")
+                     "[input-method]\npath=/bin/true\n\n"
+                     # Qt repeats a held key itself on Wayland, after the delay weston gives: on a
+                     # loaded machine the release that xdotool sends 40 ms after a press can come
+                     # later than that, and one Right in the menu bar becomes two.
+                     "[keyboard]\nrepeat-delay=60000\n\n")
         for name, (width, height) in OUTPUTS:
             config.write(f"[output]\nname={name}\nmode={width}x{height}\n\n")
     return path
