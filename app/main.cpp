@@ -1,5 +1,7 @@
 // Starts the calculator: the command line, the display, the application's identity, the fonts, the
 // window and the event loop.
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <QApplication>
@@ -57,5 +59,14 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(window.windowIcon());
     window.show();
     quillomat::quitWhenWindowDestroyed(window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt 6.4's Wayland platform can wait for ever, as it is torn down, for its event thread, which
+    // sits in a read that nothing wakes (seen under weston on a loaded machine): the window is gone
+    // and the program never ends. Nothing is left to save, so on Wayland it ends here, and the
+    // compositor lets go of what the connection held.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

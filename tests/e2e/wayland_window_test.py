@@ -37,6 +37,8 @@ X_SCREEN = (sum(size[0] for _, size in OUTPUTS), max(size[1] for _, size in OUTP
 SOCKET = "quillomat-e2e"
 # Long enough that the bbl input's callout opens below it, over the mcfd input.
 LONG_INPUT = "12345678901234567890"
+# How long the program may take to end after Exit on a loaded machine under a sanitizer.
+EXIT_SECONDS = 90
 SCROLL_BAR_STRIP = 14  # pixels at the window's right and bottom edges, where scroll bars stand
 INK = 0.3  # a pixel darker than this luminance is text
 
@@ -219,10 +221,12 @@ def calculator_menu_height(calculator):
 
 def exit_by_keyboard(desktop, process, failures):
     desktop.keys(*KEYBOARD_EXIT)
+    sent = time.monotonic()
     try:
-        status = process.wait(timeout=WAIT_SECONDS)
+        status = process.wait(timeout=EXIT_SECONDS)
     except subprocess.TimeoutExpired:
         raise Failure("the program is still running after F10, Right four times and Enter")
+    print(f"the program ended {time.monotonic() - sent:.1f} s after F10, Right four times and Enter")
     if status != 0:
         failures.append(f"the program ended with status {status} after Exit, expected 0")
 
