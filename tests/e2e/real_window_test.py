@@ -193,6 +193,19 @@ def wait_for(what, predicate, seconds=WAIT_SECONDS):
         time.sleep(POLL_SECONDS)
 
 
+def end_process(process, grace=10):
+    """Ends a server this test started, if it still runs: SIGTERM, then SIGKILL after the grace."""
+    if process is None:
+        return
+    if process.poll() is None:
+        process.terminate()
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def end_with_parent():
     """Run in a child before exec: the kernel stops it when this script dies, even by SIGKILL."""
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
@@ -253,15 +266,7 @@ class XServer:
         return dict(self.env, DISPLAY=f"{self.env['DISPLAY']}.{number}")
 
     def stop(self):
-        if self.process is None:
-            return
-        if self.process.poll() is None:
-            self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end_process(self.process)
         self.process = None
 
 
@@ -293,15 +298,7 @@ class WindowManager:
         wait_for("openbox to manage the screen", managing)
 
     def stop(self):
-        if self.process is None:
-            return
-        if self.process.poll() is None:
-            os.kill(self.process.pid, signal.SIGTERM)
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            os.kill(self.process.pid, signal.SIGKILL)
-            self.process.wait()
+        end_process(self.process)
         self.process = None
 
 

@@ -19,7 +19,6 @@ import argparse
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -27,8 +26,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from real_window_test import (CALLOUT_OVER_FIELD, COPY_SECONDS, FIELD_SIZE, GROUPS, KEYBOARD_EXIT,  # noqa: E402
-                              ROWS, SKIPPED, WAIT_SECONDS, Desktop, Failure, Picture, XServer, end_with_parent,
-                              first_field_ring, luminance, pixels, tab_walk, wait_for)
+                              ROWS, SKIPPED, WAIT_SECONDS, Desktop, Failure, Picture, XServer, end_process,
+                              end_with_parent, first_field_ring, luminance, pixels, tab_walk, wait_for)
 
 # Weston's outputs, left to right on the X screen: name, size.
 OUTPUTS = [("X1", (1400, 900)), ("X2", (1024, 600))]
@@ -95,15 +94,7 @@ class Weston:
         wait_for("weston's socket", lambda: os.path.exists(os.path.join(self.runtime, SOCKET)))
 
     def stop(self):
-        if self.process is None:
-            return
-        if self.process.poll() is None:
-            os.kill(self.process.pid, signal.SIGTERM)
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            os.kill(self.process.pid, signal.SIGKILL)
-            self.process.wait()
+        end_process(self.process)
         self.process = None
 
 
