@@ -208,12 +208,6 @@ std::string fitDisplayNumber(std::string_view text, const FitsField& fits)
     return fill(fits);
 }
 
-std::string_view withoutSignBlank(std::string_view text)
-{
-    const std::optional<DisplayNumber> number = parseDisplayNumber(text);
-    return number && !number->negative ? text.substr(1) : text;
-}
-
 std::string fitDisplayNumber(std::string_view text, std::size_t widthInCharacters)
 {
     return fitDisplayNumber(text, [widthInCharacters](std::string_view candidate) {

@@ -34,10 +34,6 @@ std::string fitDisplayNumber(std::string_view text, const FitsField& fits);
 // The same for a field that holds widthInCharacters characters of any kind.
 std::string fitDisplayNumber(std::string_view text, std::size_t widthInCharacters);
 
-// A number in display form as a copy gives it, without the blank in a positive number's sign
-// place: "1.59" for " 1.59"; "-4.41" and any other text as they are.
-std::string_view withoutSignBlank(std::string_view text);
-
 // The characters of a UTF-8 text, as the form above counts them: "≈1E+08" has six.
 std::size_t characterCount(std::string_view text);
 

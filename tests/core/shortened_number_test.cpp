@@ -106,38 +106,6 @@ TEST(FitDisplayNumber, TakesAnyFitPredicate)
     EXPECT_EQ(fitDisplayNumber(" 2222222.5", fitsPixels(41)), "#####");
 }
 
-struct CopyCase {
-    std::string name;
-    std::string text;
-    std::string copied;
-};
-
-void PrintTo(const CopyCase& c, std::ostream* os)
-{
-    *os << c.name << ": \"" << c.text << "\"";
-}
-
-class CopiedNumber : public testing::TestWithParam<CopyCase> { };
-
-TEST_P(CopiedNumber, HasNoSignBlank)
-{
-    EXPECT_EQ(withoutSignBlank(GetParam().text), GetParam().copied);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, CopiedNumber, testing::Values(
-    CopyCase{"positive",         " 1.59",        "1.59"},
-    CopyCase{"negative",         "-4.41",        "-4.41"},
-    CopyCase{"exponent_form",    " 1.5E-07",     "1.5E-07"},
-    CopyCase{"zero",             " 0",           "0"},
-    CopyCase{"typed_note",       " my note",     " my note"},
-    CopyCase{"typed_without_blank", "1.59",      "1.59"},
-    CopyCase{"two_blanks",       "  1.59",       "  1.59"},
-    CopyCase{"blank_alone",      " ",            " "},
-    CopyCase{"empty",            "",             ""}),
-    [](const testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
-// clang-format on
-
 // --- The property: over random doubles and widths, a shortened form is the value correctly rounded
 // at its last shown digit, marked exactly where that drops digits. printf, which rounds exactly, is
 // the reference.

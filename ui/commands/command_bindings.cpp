@@ -46,15 +46,14 @@ constexpr std::array kWindowBindings{
 // Convert writes, and nothing was written; the number that overflowed came from the input.
 void selectForCorrection(QWidget& window, FieldId input)
 {
-    auto* field = window.findChild<QLineEdit*>(toQString(fieldName(input)));
+    auto* field = window.findChild<TextField*>(toQString(fieldName(input)));
     if (field == nullptr) {
         return;
     }
     // In a window that is not active yet (the box has just closed), the field is where the focus
     // goes once the window is active again.
     field->setFocus(Qt::OtherFocusReason);
-    const auto length = static_cast<int>(field->text().size());
-    field->setSelection(length, -length);
+    field->selectAllFromStart();
 }
 
 void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& converted,

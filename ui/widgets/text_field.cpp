@@ -98,6 +98,12 @@ QString TextField::restText() const
     return startThatFits(text(), QFontMetricsF(font(), this), lineArea().width());
 }
 
+void TextField::selectAllFromStart()
+{
+    const auto length = static_cast<int>(text().size());
+    setSelection(length, -length);
+}
+
 void TextField::focusInEvent(QFocusEvent* event)
 {
     m_editing = true;
@@ -108,7 +114,7 @@ void TextField::focusInEvent(QFocusEvent* event)
     const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
         || reason == Qt::ShortcutFocusReason;
     if (byKeyboard && !fitsWhole() && selectedText().size() == text().size()) {
-        setSelection(int(text().size()), -int(text().size()));
+        selectAllFromStart();
     }
     watchPlace(true);
     showCallout();

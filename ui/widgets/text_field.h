@@ -51,6 +51,10 @@ public:
     // last drawn.
     [[nodiscard]] Qt::Edges markedEdges() const { return m_markedEdges; }
 
+    // Selects the whole text with the cursor at its start, so that a number shows from its start and
+    // typing replaces it.
+    void selectAllFromStart();
+
     // What the field draws at rest: its text, or the start of it that fits, ending in "…".
     [[nodiscard]] virtual QString restText() const;
 
