@@ -9,6 +9,7 @@
 #include "tests/expected_texts.h"
 #include "ui/commands/earlier_result_note.h"
 #include "ui/commands/error_messages.h"
+#include "ui/commands/web_links.h"
 #include "ui/text/visible_text.h"
 
 using namespace quillomat;
@@ -382,7 +383,7 @@ private slots:
     void linkAddressStandsOnItsOwnLine()
     {
         const QUrl address(QStringLiteral("https://tavrin.example/about.html"));
-        const QString text = linkErrorText(53, address);
+        const QString text = linkErrorText(LinkError(address));
         QVERIFY2(text.startsWith(QStringLiteral("Error 53: ")), qPrintable(text));
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);

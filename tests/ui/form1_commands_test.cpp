@@ -479,7 +479,7 @@ private slots:
         QCOMPARE(statusAfter([&] { click(*m_form, QStringLiteral("Contact")); }), kStillRunning);
 
         QCOMPARE(m_recorder.opened, QList<QUrl>{address});
-        QCOMPARE(m_recorder.texts(), QStringList{linkErrorText(53, address)});
+        QCOMPARE(m_recorder.texts(), QStringList{linkErrorText(LinkError(address))});
         QVERIFY(m_recorder.texts().first().contains(address.toString()));
     }
 

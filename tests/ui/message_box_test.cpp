@@ -187,7 +187,8 @@ private slots:
     // Selected with the mouse, or with the keyboard and copied: the box's text, as shown.
     void textCanBeSelectedAndCopied()
     {
-        const QString text = linkErrorText(53, QUrl(QStringLiteral("https://tavrin.example/about.html")));
+        const QString text
+            = linkErrorText(LinkError(QUrl(QStringLiteral("https://tavrin.example/about.html"))));
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
@@ -234,7 +235,8 @@ private slots:
         QTest::addColumn<int>("selectionLength");
         QTest::addColumn<QString>("copied");
 
-        const QString text = linkErrorText(53, QUrl(QStringLiteral("https://tavrin.example/about.html")));
+        const QString text
+            = linkErrorText(LinkError(QUrl(QStringLiteral("https://tavrin.example/about.html"))));
         const QString dashes = QStringLiteral("---------------------------\n");
         const QString wholeBox = dashes + "Quillomat\n" + dashes + text + "\n" + dashes + "OK   \n" + dashes;
         QTest::newRow("nothing selected, focus on the text") << true << 0 << wholeBox;
@@ -247,7 +249,8 @@ private slots:
         QFETCH(bool, fromText);
         QFETCH(int, selectionLength);
         QFETCH(QString, copied);
-        const QString text = linkErrorText(53, QUrl(QStringLiteral("https://tavrin.example/about.html")));
+        const QString text
+            = linkErrorText(LinkError(QUrl(QStringLiteral("https://tavrin.example/about.html"))));
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
         box->show();
         QVERIFY(QTest::qWaitForWindowActive(box.get()));
@@ -276,7 +279,7 @@ private slots:
     void addressStandsOnItsOwnLine()
     {
         QFETCH(QUrl, address);
-        const QString text = linkErrorText(53, address);
+        const QString text = linkErrorText(LinkError(address));
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));

@@ -5,6 +5,7 @@
 
 #include <QUrlQuery>
 
+#include "core/number_text.h"
 #include "ui/identity/link_addresses.h"
 #include "ui/identity/release_text.h"
 #include "ui/identity/title_text.h"
@@ -49,7 +50,7 @@ QUrl bugReportAddress()
 } // namespace
 
 LinkError::LinkError(const QUrl& address)
-    : std::runtime_error("Error 53: cannot open " + address.toString().toStdString())
+    : std::runtime_error(errorHeading(CannotOpen, "the link cannot be opened"))
     , m_address(address)
 {
 }

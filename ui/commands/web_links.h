@@ -17,7 +17,8 @@ struct LinkTarget {
     QUrl address;
 };
 
-// An address that could not be opened: error 53, naming the address.
+// An address that could not be opened: error 53, whose what() is its heading; it carries the
+// address for the message to name.
 class LinkError : public std::runtime_error {
 public:
     static constexpr int CannotOpen = 53;
