@@ -167,6 +167,14 @@ TEST_P(RejectsText, WithTheRightErrorNumber)
     EXPECT_EQ(readNumber(c.text, c.conventions).error, c.error) << "the reading that raises nothing";
 }
 
+// Every error message begins with its heading, which the error's what() is.
+TEST(ErrorHeading, NamesTheNumberAndTheDescription)
+{
+    EXPECT_EQ(errorHeading(53, "the link cannot be opened"), "Error 53: the link cannot be opened.");
+    EXPECT_STREQ(ConversionError(ConversionError::TypeMismatch).what(), "Error 13: type mismatch.");
+    EXPECT_STREQ(ConversionError(ConversionError::Overflow).what(), "Error 6: overflow.");
+}
+
 constexpr int kMismatch = ConversionError::TypeMismatch;
 constexpr int kOverflow = ConversionError::Overflow;
 

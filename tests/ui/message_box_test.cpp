@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "core/conversions.h"
+#include "tests/expected_texts.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
 #include "ui/platform/message_box.h"
@@ -134,7 +135,7 @@ private slots:
             arabicLocale ? arSa() : NumberConventions{}, QStringLiteral("1,234.5"));
         const QString quoted = '"' + quote + '"';
         QCOMPARE(text,
-            "Error 13: type mismatch. " + quoted
+            EXPECTED_TYPE_MISMATCH " " + quoted
                 + " in the km2 field is not a number. This desktop writes numbers like 1,234.5."
                 + explanation);
 
@@ -173,8 +174,8 @@ private slots:
         const QString text
             = conversionErrorText(ConversionError(13), {rowForCommand("CmdSQKM"), "1.5x"}, {}, bengali);
         QCOMPARE(text,
-            "Error 13: type mismatch. \"1.5x\" in the km2 field is not a number. This desktop writes "
-            "numbers like "
+            EXPECTED_TYPE_MISMATCH " \"1.5x\" in the km2 field is not a number. This desktop writes "
+                                   "numbers like "
                 + shown + "." + explanation);
         const RecordedMessages recorded;
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
