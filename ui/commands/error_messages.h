@@ -16,7 +16,7 @@ class LinkError;
 // The title of every message box.
 QString messageTitle();
 
-// "Error 13: type mismatch."
+// The error's heading, which every message of it begins with.
 QString conversionErrorHead(const ConversionError& error);
 
 // What the message about a failed conversion names: the row, and what its input field held.

@@ -2,6 +2,7 @@
 #include "ui/commands/web_links.h"
 
 #include <array>
+#include <utility>
 
 #include <QUrlQuery>
 
@@ -49,9 +50,9 @@ QUrl bugReportAddress()
 
 } // namespace
 
-LinkError::LinkError(const QUrl& address)
+LinkError::LinkError(QUrl address)
     : std::runtime_error(errorHeading(CannotOpen, "the link cannot be opened"))
-    , m_address(address)
+    , m_address(std::move(address))
 {
 }
 

@@ -23,7 +23,7 @@ class LinkError : public std::runtime_error {
 public:
     static constexpr int CannotOpen = 53;
 
-    explicit LinkError(const QUrl& address);
+    explicit LinkError(QUrl address);
 
     [[nodiscard]] static constexpr int number() noexcept { return CannotOpen; }
     [[nodiscard]] const QUrl& address() const noexcept { return m_address; }
