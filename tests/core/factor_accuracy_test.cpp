@@ -61,18 +61,18 @@ TEST(FactorAccuracy, OnlyTheExactFactorsGoWithoutAnAccuracyLine)
         for (const ConversionOutput& output : row.outputs()) {
             const bool formulaAlone = outputDescription(row, output) == outputFormula(row, output);
             EXPECT_EQ(formulaAlone, exactFactors.contains(output.factor))
-                << fieldName(output.field) << " x " << output.factor;
+                << fieldName(output.field) << ": " << outputFormula(row, output);
         }
     }
 }
 
-// Every accuracy line the window showed while the table held its exact values and deviations as
-// typed text, against the line computed from the factor and the exact value.
+// Each rounded factor's exact value and deviation as the product's description lists them, against
+// the line computed from the factor and the exact value.
 struct ShownAccuracy {
     FieldId output;
-    const char* exact; // as the line showed it
-    const char* deviation; // as the line showed it
-    const char* computed = nullptr; // the computed deviation, where it differs from the one shown
+    const char* exact; // as listed
+    const char* deviation; // as listed
+    const char* computed = nullptr; // the computed deviation, where the list drops a digit
 };
 
 // clang-format off
@@ -87,7 +87,7 @@ const ShownAccuracy kShownAccuracy[] = {
     {Text18, "0.14503773773",    "-0.026 %"},
     {Text21, "0.0101971621298",  "+0.028 %"},
     // 0.0098 x 101.325 is 0.992985: the deviation is -0.7015 % to the digit, which rounds to
-    // -0.702 %; the typed text had dropped the last digit instead of rounding it.
+    // -0.702 %; the list drops the last digit instead of rounding it.
     {Text22, "0.00986923266716", "-0.701 %", "-0.702 %"},
     {Text20, "6.89475729317",    "+0.004 %"},
     {Text23, "0.0703069579639",  "-0.010 %"},
