@@ -85,17 +85,10 @@ std::string fixedDecimals(long double magnitude, int decimals)
     return digits.substr(0, point) + "." + digits.substr(point);
 }
 
-// API gravity in degrees of a crude of this density in t/m3.
-long double apiGravity(long double tonsPerCubicMetre)
+// API gravity in whole degrees of a crude of this density in t/m3: "29 API".
+std::string apiGravity(long double tonsPerCubicMetre)
 {
-    return 141.5L / (tonsPerCubicMetre / kWaterAt60F) - 131.5L;
-}
-
-// "7.14 bbl/t (29 API)", of what a crude of this many barrels per ton is.
-std::string barrelsPerTon(long double barrels, int decimals)
-{
-    return fixedDecimals(barrels, decimals) + " bbl/t ("
-        + fixedDecimals(apiGravity(1 / barrels / units::kBarrel), 0) + " API)";
+    return fixedDecimals(141.5L / (tonsPerCubicMetre / kWaterAt60F) - 131.5L, 0) + " API";
 }
 
 // Whether the factor is its exact value's nearest double: 42 gal per bbl, 25.4 mm per in.
@@ -109,12 +102,13 @@ bool isExact(const ConversionOutput& output, const ExactFactor& exact)
 
 std::string densityNote(double tonsPerBarrel)
 {
-    const long double barrels = 1 / static_cast<long double>(tonsPerBarrel);
     const long double tonsPerCubicMetre = tonsPerBarrel / units::kBarrel;
-    return "depends on density: " + plainNumber(tonsPerBarrel) + " t/bbl is " + fixedDecimals(barrels, 2)
-        + " bbl/t, about " + fixedDecimals(tonsPerCubicMetre, 2) + " t/m3 ("
-        + fixedDecimals(apiGravity(tonsPerCubicMetre), 0) + " API); " + barrelsPerTon(kCommonBarrelsPerTon, 2)
-        + " is a common rule";
+    const long double commonTonsPerCubicMetre = 1 / kCommonBarrelsPerTon / units::kBarrel;
+    return "depends on density: " + plainNumber(tonsPerBarrel) + " t/bbl is "
+        + fixedDecimals(1 / static_cast<long double>(tonsPerBarrel), 2) + " bbl/t, about "
+        + fixedDecimals(tonsPerCubicMetre, 2) + " t/m3 (" + apiGravity(tonsPerCubicMetre) + "); "
+        + fixedDecimals(kCommonBarrelsPerTon, 2) + " bbl/t (" + apiGravity(commonTonsPerCubicMetre)
+        + ") is a common rule";
 }
 
 std::string deviationText(long double percent)
