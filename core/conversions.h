@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -13,6 +14,16 @@
 
 namespace quillomat {
 
+// An exact factor as a fraction of two numbers, each computed from the unit definitions; the
+// denominator is 1 where the quotient itself is shown, and shown with the numerator ("5/9") where
+// no decimal would be exact.
+struct ExactFactor {
+    long double numerator = 0;
+    long double denominator = 1;
+
+    [[nodiscard]] constexpr long double value() const { return numerator / denominator; }
+};
+
 // One output of a row: output = (input - inputOffset) op factor + outputOffset.
 // The offsets are zero but for the two temperature rows, which convert readings.
 struct ConversionOutput {
@@ -20,6 +31,10 @@ struct ConversionOutput {
     Operation operation;
     double factor;
     std::string_view unit; // as the window captions it: "cu.m"
+    // What the factor stands for; of a dividing output, the exact multiplier that its division
+    // stands for. The factor is rounded where it is not this value's nearest double. None where the
+    // factor depends on the substance: crude oil's tons per barrel, on its density.
+    std::optional<ExactFactor> exact;
     double inputOffset = 0.0;
     double outputOffset = 0.0;
 };
@@ -49,8 +64,8 @@ const ConversionRow& rowForCommand(std::string_view command);
 // The row's output that writes into field; nullptr where field is none of the row's outputs.
 const ConversionOutput* outputForField(const ConversionRow& row, FieldId field);
 
-// One output's value for an input value; throws ConversionError 6, carrying output.field, when it
-// is not finite.
+// One output's value for an input value, its factor applied by applyFactor; throws
+// ConversionError 6, carrying output.field, when it is not finite.
 double convertValue(const ConversionOutput& output, double input);
 
 // The first of the row's outputs whose value for input is beyond a double; nullptr where none is.

@@ -1,79 +1,21 @@
-// Exact factors, computed from the unit definitions: ft = 0.3048 m, lb = 0.45359237 kg,
-// US gal = 3.785411784 L, bbl = 42 US gal, kgf = 9.80665 N, atm = 101325 Pa, darcy = 9.869233E-13 m2.
+// Formulas and accuracy lines, from each output's factor and exact value in the conversion table.
 #include "core/factor_accuracy.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
+
+#include "core/unit_definitions.h"
 
 namespace quillomat {
 
 namespace {
 
-using enum FieldId;
+// Water's density at 60 F, in t/m3, to which API gravity refers a crude's specific gravity.
+constexpr long double kWaterAt60F = 0.999016L;
 
-// The definitions, in metres, kilograms, litres, newtons and pascals.
-constexpr long double kFoot = 0.3048L;
-constexpr long double kInch = kFoot / 12;
-constexpr long double kYard = 3 * kFoot;
-constexpr long double kMile = 5280 * kFoot;
-constexpr long double kSquareFoot = kFoot * kFoot;
-constexpr long double kAcre = 43560 * kSquareFoot;
-constexpr long double kCubicFoot = kSquareFoot * kFoot; // m3
-constexpr long double kPound = 0.45359237L;
-constexpr long double kGallon = 3.785411784L;
-constexpr long double kBarrel = 42 * kGallon / 1000; // m3
-constexpr long double kKilogramForce = 9.80665L;
-constexpr long double kAtmosphere = 101325;
-constexpr long double kPsi = kPound * kKilogramForce / (kInch * kInch);
-constexpr long double kKgfPerCm2 = kKilogramForce * 1E4L;
-constexpr long double kDarcy = 9.869233E-13L;
-
-constexpr ExactFactor exactly(long double value)
-{
-    return {value};
-}
-
-// clang-format off
-constexpr std::array<FactorAccuracy, 34> kAccuracy = {{
-    {Text3,  exactly(1E6 / kAcre)},              // acre per km2
-    {Text4,  exactly(1E6 / (kMile * kMile))},    // sq.mile per km2
-    {Text6,  exactly(1 / kSquareFoot)},
-    {Text8,  exactly(kSquareFoot)},
-    {Text10, exactly(kPound)},
-    {Text12, exactly(1 / kPound)},
-    {Text15, {5, 9}},                            // C per F
-    {Text18, exactly(1000 / kPsi)},              // psi per kPa
-    {Text21, exactly(1000 / kKgfPerCm2)},
-    {Text22, exactly(1000 / kAtmosphere)},
-    {Text20, exactly(kPsi / 1000)},              // kPa per psi
-    {Text23, exactly(kPsi / kKgfPerCm2)},
-    {Text24, exactly(kPsi / 1E5)},               // bar per psi
-    {Text28, exactly(1E-4 / kDarcy)},            // darcy per sq.cm
-    {Text30, exactly(kPound / kGallon)},         // g/cm3 per ppg
-    {Text32, exactly(kGallon / kPound)},         // ppg per S.G, the multiplier of S.G / 0.119826
-    {Text35, exactly(1 / kInch)},
-    {Text33, exactly(1 / kFoot)},
-    {Text36, exactly(1 / kYard)},
-    {Text46, exactly(kBarrel)},
-    {Text43, exactly(kGallon)},
-    {Text41, exactly(kInch * kInch * kInch * 1E6)}, // cm3 per cu.in
-    {Text45, exactly(kCubicFoot)},
-    {Text52, exactly(1 / kCubicFoot)},
-    {Text53, exactly(1 / kBarrel)},
-    {Text54, exactly(kCubicFoot * 1E3)},         // m3 per mcf
-    {Text56, exactly(kCubicFoot * 1E6)},         // m3 per mmcf
-    {Text58, exactly(kCubicFoot * 1E3)},         // million m3 per bcf
-    {Text60, exactly(kCubicFoot * 1E3)},         // billion m3 per tcf
-    {Text62, {}, "depends on density: 0.14 t/bbl is 7.14 bbl/t, about 0.88 t/m3 (29 API); "
-                 "7.33 bbl/t (33 API) is a common rule"},
-    {Text65, exactly(kCubicFoot * 1E3)},         // m3/d per mcfd
-    {Text67, exactly(kCubicFoot)},               // million m3/d per mmcfd
-    {Text69, exactly(kCubicFoot)},               // billion m3/d per bcfd
-    {Text71, exactly(kCubicFoot * 1E3)},         // billion m3/d per tcfd
-}};
-// clang-format on
+// The rule of thumb for an average crude, in barrels per ton.
+constexpr long double kCommonBarrelsPerTon = 7.33L;
 
 std::string written(double value, std::chars_format format, int precision)
 {
@@ -143,21 +85,30 @@ std::string fixedDecimals(long double magnitude, int decimals)
     return digits.substr(0, point) + "." + digits.substr(point);
 }
 
-} // namespace
-
-std::span<const FactorAccuracy> factorAccuracyTable()
+// API gravity in whole degrees of a crude of this density in t/m3: "29 API".
+std::string apiGravity(long double tonsPerCubicMetre)
 {
-    return kAccuracy;
+    return fixedDecimals(141.5L / (tonsPerCubicMetre / kWaterAt60F) - 131.5L, 0) + " API";
 }
 
-std::optional<FactorAccuracy> factorAccuracyFor(FieldId output)
+// Whether the factor is its exact value's nearest double: 42 gal per bbl, 25.4 mm per in.
+bool isExact(const ConversionOutput& output, const ExactFactor& exact)
 {
-    for (const FactorAccuracy& accuracy : kAccuracy) {
-        if (accuracy.output == output) {
-            return accuracy;
-        }
-    }
-    return std::nullopt;
+    const long double multiplier = output.operation == Operation::Divide ? 1 / exact.value() : exact.value();
+    return static_cast<double>(multiplier) == output.factor;
+}
+
+} // namespace
+
+std::string densityNote(double tonsPerBarrel)
+{
+    const long double tonsPerCubicMetre = tonsPerBarrel / units::kBarrel;
+    const long double commonTonsPerCubicMetre = 1 / kCommonBarrelsPerTon / units::kBarrel;
+    return "depends on density: " + plainNumber(tonsPerBarrel) + " t/bbl is "
+        + fixedDecimals(1 / static_cast<long double>(tonsPerBarrel), 2) + " bbl/t, about "
+        + fixedDecimals(tonsPerCubicMetre, 2) + " t/m3 (" + apiGravity(tonsPerCubicMetre) + "); "
+        + fixedDecimals(kCommonBarrelsPerTon, 2) + " bbl/t (" + apiGravity(commonTonsPerCubicMetre)
+        + ") is a common rule";
 }
 
 std::string deviationText(long double percent)
@@ -197,18 +148,14 @@ std::string outputFormula(const ConversionRow& row, const ConversionOutput& outp
 std::string outputDescription(const ConversionRow& row, const ConversionOutput& output)
 {
     std::string description = outputFormula(row, output);
-    const auto accuracy = factorAccuracyFor(output.field);
-    if (!accuracy) {
+    if (!output.exact) {
+        return description + "\nThe exact factor " + densityNote(output.factor);
+    }
+    if (isExact(output, *output.exact)) {
         return description;
     }
-    if (!accuracy->note.empty()) {
-        description += "\nThe exact factor ";
-        description += accuracy->note;
-        return description;
-    }
-    description += "\nExact factor " + exactText(accuracy->exact, output) + " (deviation "
-        + deviationText(deviationPercent(accuracy->exact, output)) + ")";
-    return description;
+    return description + "\nExact factor " + exactText(*output.exact, output) + " (deviation "
+        + deviationText(deviationPercent(*output.exact, output)) + ")";
 }
 
 } // namespace quillomat

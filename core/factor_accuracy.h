@@ -2,8 +2,6 @@
 // value and how far the factor is from it, so that an engineer knows what the digits mean.
 #pragma once
 
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,28 +9,10 @@
 
 namespace quillomat {
 
-// An exact factor as a fraction of two numbers, each computed from the unit definitions; the
-// denominator is 1 where the quotient itself is shown, and shown with the numerator ("5/9") where
-// no decimal would be exact.
-struct ExactFactor {
-    long double numerator = 0;
-    long double denominator = 1;
-
-    [[nodiscard]] constexpr long double value() const { return numerator / denominator; }
-};
-
-struct FactorAccuracy {
-    FieldId output;
-    // The exact factor; of a dividing output, the exact multiplier that its division stands for.
-    ExactFactor exact;
-    // In place of an exact factor where none exists (crude oil's depends on its density).
-    std::string_view note = {};
-};
-
-// One line per output whose factor is rounded; outputs not listed use an exact factor.
-std::span<const FactorAccuracy> factorAccuracyTable();
-
-std::optional<FactorAccuracy> factorAccuracyFor(FieldId output);
+// What crude oil's tons per barrel depend on, and what tonsPerBarrel means: densityNote(0.14) is
+// "depends on density: 0.14 t/bbl is 7.14 bbl/t, about 0.88 t/m3 (29 API); 7.33 bbl/t (33 API) is
+// a common rule". Barrels per ton and tons per cubic metre to two decimals, API gravity in degrees.
+std::string densityNote(double tonsPerBarrel);
 
 // A deviation in per cent as the description states it: to three decimals, or to its first
 // significant digit where three decimals would be off by half of it or more; rounded half away from
@@ -45,7 +25,8 @@ std::string outputFormula(const ConversionRow& row, const ConversionOutput& outp
 
 // The formula, then for a rounded factor a line such as
 // "Exact factor 0.158987294928 (deviation +0.008 %)": the exact factor to 12 significant digits,
-// and the deviation factor / exact - 1.
+// and the deviation factor / exact - 1; for a factor with no exact value, "The exact factor " and
+// its densityNote. A factor that is its exact value's nearest double gets the formula alone.
 std::string outputDescription(const ConversionRow& row, const ConversionOutput& output);
 
 } // namespace quillomat

@@ -28,29 +28,17 @@ const ConversionOutput* outputForField(const ConversionRow& row, FieldId field)
     return nullptr;
 }
 
-namespace {
-
-// The output's value for input as it comes out: infinite beyond the double range.
-double uncheckedValue(const ConversionOutput& output, double input)
-{
-    return factorApplied(input - output.inputOffset, output.operation, output.factor) + output.outputOffset;
-}
-
-} // namespace
-
 double convertValue(const ConversionOutput& output, double input)
 {
-    const double result = uncheckedValue(output, input);
-    if (!std::isfinite(result)) {
-        throw ConversionError(ConversionError::Overflow, output.field);
-    }
-    return result;
+    return applyFactor(input - output.inputOffset, output.operation, output.factor, output.field)
+        + output.outputOffset;
 }
 
 const ConversionOutput* overflowingOutput(const ConversionRow& row, double input)
 {
     for (const ConversionOutput& output : row.outputs()) {
-        if (!std::isfinite(uncheckedValue(output, input))) {
+        // An offset added to a finite product stays finite: only the factor can overflow.
+        if (!std::isfinite(factorApplied(input - output.inputOffset, output.operation, output.factor))) {
             return &output;
         }
     }

@@ -1,4 +1,4 @@
-// Applying a factor, and the errors that the conversion path raises.
+// Applying a factor, the errors that the conversion path raises, and every error's heading.
 #include "core/number_text.h"
 
 #include <cmath>
@@ -7,7 +7,7 @@ namespace quillomat {
 
 namespace {
 
-std::string describe(int number)
+std::string_view describe(int number)
 {
     switch (number) {
     case ConversionError::TypeMismatch:
@@ -21,12 +21,21 @@ std::string describe(int number)
 
 } // namespace
 
+std::string errorHeading(int number, std::string_view description)
+{
+    return "Error " + std::to_string(number) + ": " + std::string(description) + ".";
+}
+
 ConversionError::ConversionError(int number, std::optional<FieldId> field)
-    : std::runtime_error("Error " + std::to_string(number) + ": " + describe(number))
+    : std::runtime_error(errorHeading(number, describe(number)))
     , m_number(number)
-    , m_description(describe(number))
     , m_field(field)
 {
+}
+
+std::string_view ConversionError::description() const noexcept
+{
+    return describe(m_number);
 }
 
 double factorApplied(double value, Operation operation, double factor)

@@ -32,9 +32,12 @@ struct NumberConventions {
     std::string exponentSymbol{};
 };
 
-// A failed conversion: 13 (type mismatch) or 6 (overflow). An overflow in computing an output
-// carries the output's field, so that the message can name it; reading the input ("1e309")
-// carries none.
+// The heading of every error message, built here alone: "Error 13: type mismatch.".
+std::string errorHeading(int number, std::string_view description);
+
+// A failed conversion: 13 (type mismatch) or 6 (overflow), whose what() is its errorHeading. An
+// overflow in computing an output carries the output's field, so that the message can name it;
+// reading the input ("1e309") carries none.
 class ConversionError : public std::runtime_error {
 public:
     static constexpr int TypeMismatch = 13;
@@ -43,13 +46,13 @@ public:
     explicit ConversionError(int number, std::optional<FieldId> field = std::nullopt);
 
     [[nodiscard]] int number() const noexcept { return m_number; }
-    [[nodiscard]] const std::string& description() const noexcept { return m_description; }
+    // "type mismatch", "overflow"
+    [[nodiscard]] std::string_view description() const noexcept;
     // The output whose result is beyond a double; empty for an error in reading the input.
     [[nodiscard]] std::optional<FieldId> field() const noexcept { return m_field; }
 
 private:
     int m_number;
-    std::string m_description;
     std::optional<FieldId> m_field;
 };
 

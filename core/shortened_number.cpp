@@ -211,11 +211,11 @@ std::string fitDisplayNumber(std::string_view text, const FitsField& fits)
 std::string fitDisplayNumber(std::string_view text, std::size_t widthInCharacters)
 {
     return fitDisplayNumber(text, [widthInCharacters](std::string_view candidate) {
-        return characterCount(candidate) <= widthInCharacters;
+        return codePointCount(candidate) <= widthInCharacters;
     });
 }
 
-std::size_t characterCount(std::string_view text)
+std::size_t codePointCount(std::string_view text)
 {
     // Every byte but the continuation bytes starts a character.
     return static_cast<std::size_t>(std::count_if(

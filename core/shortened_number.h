@@ -31,10 +31,10 @@ using FitsField = std::function<bool(std::string_view text)>;
 // At most 17 significant digits are shown of a shortened number, more than any double holds.
 std::string fitDisplayNumber(std::string_view text, const FitsField& fits);
 
-// The same for a field that holds widthInCharacters characters of any kind.
+// The same for a field that holds widthInCharacters characters, each code point one.
 std::string fitDisplayNumber(std::string_view text, std::size_t widthInCharacters);
 
-// The characters of a UTF-8 text, as the form above counts them: "≈1E+08" has six.
-std::size_t characterCount(std::string_view text);
+// The code points of a UTF-8 text, as the form above counts its characters: "≈1E+08" has six.
+std::size_t codePointCount(std::string_view text);
 
 } // namespace quillomat

@@ -230,7 +230,7 @@ void checkShortened(std::string_view text, bool isDisplayText)
         if (shown == text) {
             continue;
         }
-        if (quillomat::characterCount(shown) > width) {
+        if (quillomat::codePointCount(shown) > width) {
             fail("the shortened form is wider than its field", text, shown);
         }
         if (isDisplayText && shown.starts_with(quillomat::kShortenedMark)) {

@@ -21,19 +21,22 @@ inline constexpr char kCMinus40F[] = "-40"; // -40 C
 inline constexpr char kCuMFormula[] = "bbl x 0.159 = cu.m";
 inline constexpr char kCuMAccuracy[] = "Exact factor 0.158987294928 (deviation +0.008 %)";
 
-// Message box texts.
+// Message box texts. Each message of a failed conversion begins with its error's heading, which a
+// literal beside it continues: EXPECTED_TYPE_MISMATCH " The gal field is empty: ...".
+#define EXPECTED_TYPE_MISMATCH "Error 13: type mismatch."
+#define EXPECTED_OVERFLOW "Error 6: overflow."
 inline constexpr char kAbcInBbl[]
-    = "Error 13: type mismatch. \"abc\" in the Volume bbl field is not a number.";
-inline constexpr char kGalEmpty[] = "Error 13: type mismatch. The gal field is empty: type a number into it.";
+    = EXPECTED_TYPE_MISMATCH " \"abc\" in the Volume bbl field is not a number.";
+inline constexpr char kGalEmpty[] = EXPECTED_TYPE_MISMATCH " The gal field is empty: type a number into it.";
 inline constexpr char kPsiInputOverflow[]
-    = "Error 6: overflow. \"1e309\" in the psi field is beyond the largest number the calculator can hold.";
+    = EXPECTED_OVERFLOW " \"1e309\" in the psi field is beyond the largest number the calculator can hold.";
 // 1E306 km2: the second of its three outputs, acre, overflows.
 inline constexpr char kResultOverflow[]
-    = "Error 6: overflow. The result in the acre field, from \"1E306\" in the km2 "
-      "field, is beyond the largest number the calculator can hold.";
+    = EXPECTED_OVERFLOW " The result in the acre field, from \"1E306\" in the km2 "
+                        "field, is beyond the largest number the calculator can hold.";
 // A point typed where "." groups digits and "," is the decimal separator, as under de_DE.
 inline constexpr char kPointInBblUnderDeDe[]
-    = "Error 13: type mismatch. \"1.5\" in the Volume bbl field is not a "
-      "number. This desktop writes numbers like 1.234,5.";
+    = EXPECTED_TYPE_MISMATCH " \"1.5\" in the Volume bbl field is not a "
+                             "number. This desktop writes numbers like 1.234,5.";
 
 } // namespace quillomat::expected

@@ -123,9 +123,8 @@ TEST(ConversionTable, EveryFieldIsTheInputOrAnOutputOfExactlyOneRow)
             EXPECT_NE(output.factor, 0.0) << row.command;
         }
     }
-    EXPECT_EQ(commands.size(), 30U);
-    EXPECT_EQ(inputs.size(), 30U);
-    EXPECT_EQ(outputs.size(), 41U);
+    EXPECT_EQ(commands.size(), conversionTable().size()) << "each row its own Convert button";
+    EXPECT_EQ(inputs.size() + outputs.size(), static_cast<std::size_t>(kFieldCount));
     for (int number = 1; number <= kFieldCount; ++number) {
         EXPECT_EQ(inputs.count(number) + outputs.count(number), 1U) << "Text" << number;
     }

@@ -51,13 +51,28 @@ TEST(FactorAccuracy, ExactFactorsGetTheFormulaAlone)
         std::string(expected::kCuMFormula) + "\n" + expected::kCuMAccuracy);
 }
 
-// Every accuracy line the window showed while the table held its exact values and deviations as
-// typed text, against the line computed now from the factor and the exact value. One line changed.
+// The factors that are exact by the units' definitions; every other factor is rounded and its
+// line says how far it is from the exact value, so that a rounded factor whose exact value is
+// wrongly given as the factor itself fails here.
+TEST(FactorAccuracy, OnlyTheExactFactorsGoWithoutAnAccuracyLine)
+{
+    const std::set<double> exactFactors{100, 1000, 42, 1.8, 25.4, 304.8};
+    for (const ConversionRow& row : conversionTable()) {
+        for (const ConversionOutput& output : row.outputs()) {
+            const bool formulaAlone = outputDescription(row, output) == outputFormula(row, output);
+            EXPECT_EQ(formulaAlone, exactFactors.contains(output.factor))
+                << fieldName(output.field) << ": " << outputFormula(row, output);
+        }
+    }
+}
+
+// Each rounded factor's exact value and deviation as the product's description lists them, against
+// the line computed from the factor and the exact value.
 struct ShownAccuracy {
     FieldId output;
-    const char* exact; // as the line showed it
-    const char* deviation; // as the line showed it; empty for the crude-oil note
-    const char* computed = nullptr; // the computed deviation, where it differs from the one shown
+    const char* exact; // as listed
+    const char* deviation; // as listed
+    const char* computed = nullptr; // the computed deviation, where the list drops a digit
 };
 
 // clang-format off
@@ -72,7 +87,7 @@ const ShownAccuracy kShownAccuracy[] = {
     {Text18, "0.14503773773",    "-0.026 %"},
     {Text21, "0.0101971621298",  "+0.028 %"},
     // 0.0098 x 101.325 is 0.992985: the deviation is -0.7015 % to the digit, which rounds to
-    // -0.702 %; the typed text had dropped the last digit instead of rounding it.
+    // -0.702 %; the list drops the last digit instead of rounding it.
     {Text22, "0.00986923266716", "-0.701 %", "-0.702 %"},
     {Text20, "6.89475729317",    "+0.004 %"},
     {Text23, "0.0703069579639",  "-0.010 %"},
@@ -93,8 +108,6 @@ const ShownAccuracy kShownAccuracy[] = {
     {Text56, "28316.846592",     "+0.0005 %"},
     {Text58, "28.316846592",     "-0.0002 %"},
     {Text60, "28.316846592",     "-0.0002 %"},
-    {Text62, "depends on density: 0.14 t/bbl is 7.14 bbl/t, about 0.88 t/m3 (29 API); "
-             "7.33 bbl/t (33 API) is a common rule", ""},
     {Text65, "28.316846592",     "+0.011 %"},
     {Text67, "0.028316846592",   "+0.011 %"},
     {Text69, "0.028316846592",   "+0.011 %"},
@@ -117,25 +130,47 @@ TEST(FactorAccuracy, ComputedLinesKeepWhatTheWindowShowed)
     std::set<FieldId> seen;
     for (const ConversionRow& row : conversionTable()) {
         for (const ConversionOutput& output : row.outputs()) {
-            const std::string formula = outputFormula(row, output);
             const ShownAccuracy* shown = shownAccuracy(output.field);
             if (shown == nullptr) {
-                EXPECT_EQ(outputDescription(row, output), formula) << "an exact factor";
                 continue;
             }
             seen.insert(output.field);
             const std::string deviation = shown->computed != nullptr ? shown->computed : shown->deviation;
-            std::string expected = formula;
-            expected += deviation.empty() ? "\nThe exact factor " : "\nExact factor ";
-            expected += shown->exact;
-            if (!deviation.empty()) {
-                expected += " (deviation " + deviation + ")";
-            }
-            EXPECT_EQ(outputDescription(row, output), expected) << fieldName(output.field);
+            EXPECT_EQ(outputDescription(row, output),
+                outputFormula(row, output) + "\nExact factor " + shown->exact + " (deviation " + deviation
+                    + ")")
+                << fieldName(output.field);
         }
     }
     EXPECT_EQ(seen.size(), std::size(kShownAccuracy)) << "every line belongs to an output";
-    EXPECT_EQ(factorAccuracyTable().size(), std::size(kShownAccuracy));
+}
+
+// Crude oil's tons per barrel depend on its density: the line says what the row's factor means,
+// each figure computed from it, so that another factor gets its own figures.
+TEST(FactorAccuracy, CrudeOilNoteFollowsTheFactor)
+{
+    const ConversionRow& row = rowForCommand("CmdBBLTON");
+    const ConversionOutput& tons = outputOf(row, Text62);
+    EXPECT_EQ(outputDescription(row, tons),
+        outputFormula(row, tons) + "\nThe exact factor " + densityNote(tons.factor));
+
+    struct NoteCase {
+        double tonsPerBarrel;
+        std::string note;
+    };
+    // 1 / 0.15 = 6.667 bbl/t; 0.15 / 0.158987 m3 = 0.9435 t/m3; its gravity against water's
+    // 0.999016 t/m3 at 60 F is 0.9444, 141.5 / 0.9444 - 131.5 = 18.3 API. The common rule's
+    // 7.33 bbl/t is 0.8581 t/m3, 33.2 API, whatever the factor.
+    for (const NoteCase& c : std::initializer_list<NoteCase>{
+             {0.15,
+                 "depends on density: 0.15 t/bbl is 6.67 bbl/t, about 0.94 t/m3 (18 API); "
+                 "7.33 bbl/t (33 API) is a common rule"},
+             {0.13,
+                 "depends on density: 0.13 t/bbl is 7.69 bbl/t, about 0.82 t/m3 (41 API); "
+                 "7.33 bbl/t (33 API) is a common rule"},
+         }) {
+        EXPECT_EQ(densityNote(c.tonsPerBarrel), c.note) << c.tonsPerBarrel;
+    }
 }
 
 // Three decimals, or the first significant digit where three decimals would be off by half the

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "tests/expected_texts.h"
 
 namespace quillomat {
 namespace {
@@ -161,10 +162,23 @@ TEST_P(RejectsText, WithTheRightErrorNumber)
         ADD_FAILURE() << "read as " << value;
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.number(), c.error);
-        EXPECT_EQ(e.description(), c.error == 13 ? "type mismatch" : "overflow");
+        EXPECT_STREQ(e.what(), c.error == 13 ? EXPECTED_TYPE_MISMATCH : EXPECTED_OVERFLOW);
         EXPECT_FALSE(e.field().has_value()) << "an error in reading names no output";
     }
     EXPECT_EQ(readNumber(c.text, c.conventions).error, c.error) << "the reading that raises nothing";
+}
+
+// Every error message begins with its heading, which the error's what() is: the specified number
+// and description.
+TEST(ErrorHeading, NamesTheNumberAndTheDescription)
+{
+    EXPECT_EQ(errorHeading(53, "the link cannot be opened"), "Error 53: the link cannot be opened.");
+    const ConversionError mismatch(ConversionError::TypeMismatch);
+    EXPECT_EQ(mismatch.description(), "type mismatch");
+    EXPECT_STREQ(mismatch.what(), "Error 13: type mismatch.");
+    const ConversionError overflow(ConversionError::Overflow);
+    EXPECT_EQ(overflow.description(), "overflow");
+    EXPECT_STREQ(overflow.what(), "Error 6: overflow.");
 }
 
 constexpr int kMismatch = ConversionError::TypeMismatch;

@@ -196,13 +196,13 @@ TEST(FitDisplayNumberProperty, ReadsBackAsTheValueRoundedAtItsLastDigit)
                           << "\": " << what;
             ++failures;
         };
-        if (characterCount(display) <= w) {
+        if (codePointCount(display) <= w) {
             if (shown != display) {
                 fail("the text fits and should show as it is");
             }
             continue;
         }
-        if (characterCount(shown) > w) {
+        if (codePointCount(shown) > w) {
             fail("wider than the field");
             continue;
         }

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "core/conversions.h"
+#include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
 #include "ui/platform/locale_numbers.h"
@@ -394,7 +395,7 @@ private slots:
         }
         QCOMPARE(messages.size(), 1);
         const QString& message = messages.first();
-        QVERIFY2(message.startsWith(QStringLiteral("Error 13: type mismatch. ")), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral(EXPECTED_TYPE_MISMATCH " ")), qPrintable(message));
         QVERIFY2(message.contains(typed), qPrintable(message));
         const QString hint = QStringLiteral("This desktop writes numbers like 1.234,5.");
         QCOMPARE(message.count(hint), 1);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/conversions.h"
 #include "tests/ui/quiet_services.h"
 #include "tests/ui/window_checks.h"
 #include "ui/form1.h"
@@ -100,6 +101,16 @@ std::unique_ptr<Form1> showWindow()
 }
 
 // The inputs' (blue) or the results' texts, each showing the same number, read at 4.5:1 or more.
+// The conversion table's input fields, one a row, or its output fields.
+int tableFields(bool inputs)
+{
+    int fields = 0;
+    for (const ConversionRow& row : conversionTable()) {
+        fields += inputs ? 1 : static_cast<int>(row.outputs().size());
+    }
+    return fields;
+}
+
 void checkFieldTexts(QWidget& central, bool inputs, int expectedFields)
 {
     Lowest lowest;
@@ -181,8 +192,8 @@ private slots:
             qPrintable(QStringLiteral("%1 at %2:1").arg(lowest.where).arg(lowest.value, 0, 'f', 2)));
     }
 
-    void everyInputTextReads() { checkFieldTexts(central(), true, 30); }
-    void everyResultTextReads() { checkFieldTexts(central(), false, 41); }
+    void everyInputTextReads() { checkFieldTexts(central(), true, tableFields(true)); }
+    void everyResultTextReads() { checkFieldTexts(central(), false, tableFields(false)); }
 
     // All of the central area, fields, buttons and credits included, is what a light desktop shows.
     void theCentralAreaIsTheLightDesktopsPicture()

@@ -7,8 +7,11 @@
 
 #include "core/conversions.h"
 #include "tests/expected_texts.h"
+#include "ui/accessibility/result_announcer.h"
 #include "ui/commands/earlier_result_note.h"
 #include "ui/commands/error_messages.h"
+#include "ui/commands/web_links.h"
+#include "ui/text/qt_text.h"
 #include "ui/text/visible_text.h"
 
 using namespace quillomat;
@@ -56,38 +59,38 @@ private slots:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("letters") << "CmdSQKM" << 13 << 0 << "abc"
-                                 << "Error 13: type mismatch. \"abc\" in the km2 field is not a number.";
+                                 << EXPECTED_TYPE_MISMATCH " \"abc\" in the km2 field is not a number.";
         // Two rows read bbl: the message says which.
-        QTest::newRow("Volume bbl")
-            << "CmdBBL" << 13 << 0 << "12abc"
-            << "Error 13: type mismatch. \"12abc\" in the Volume bbl field is not a number.";
+        QTest::newRow("Volume bbl") << "CmdBBL" << 13 << 0 << "12abc"
+                                    << EXPECTED_TYPE_MISMATCH
+            " \"12abc\" in the Volume bbl field is not a number.";
         QTest::newRow("Oil and Gas Output bbl")
             << "CmdBBLTON" << 13 << 0 << "12abc"
-            << "Error 13: type mismatch. \"12abc\" in the Oil and Gas Output bbl field is not a number.";
+            << EXPECTED_TYPE_MISMATCH " \"12abc\" in the Oil and Gas Output bbl field is not a number.";
         QTest::newRow("empty Volume bbl")
             << "CmdBBL" << 13 << 0 << ""
-            << "Error 13: type mismatch. The Volume bbl field is empty: type a number into it.";
+            << EXPECTED_TYPE_MISMATCH " The Volume bbl field is empty: type a number into it.";
         QTest::newRow("markup stays text")
             << "CmdPPG" << 13 << 0 << "<b>1</b>"
-            << "Error 13: type mismatch. \"<b>1</b>\" in the ppg field is not a number.";
+            << EXPECTED_TYPE_MISMATCH " \"<b>1</b>\" in the ppg field is not a number.";
         QTest::newRow("long input is cut") << "CmdM" << 13 << 0 << QString(100, 'x')
-                                           << "Error 13: type mismatch. \"" + QString(39, 'x') + QChar(0x2026)
+                                           << EXPECTED_TYPE_MISMATCH " \"" + QString(39, 'x') + QChar(0x2026)
                 + "\" in the m field is not a number.";
         // The error names the output whose result is too large: acre, the second of three.
         QTest::newRow("result too large") << "CmdSQKM" << 6 << 3 << "1E306" << expected::kResultOverflow;
         QTest::newRow("first result too large")
             << "CmdSQKM" << 6 << 2 << "1E307"
-            << "Error 6: overflow. The result in the hectare field, from \"1E307\" in the km2 field, is "
-               "beyond the largest number the calculator can hold.";
+            << EXPECTED_OVERFLOW " The result in the hectare field, from \"1E307\" in the km2 field, is "
+                                 "beyond the largest number the calculator can hold.";
         QTest::newRow("last result too large")
             << "CmdBBL" << 6 << 48 << "1E308"
-            << "Error 6: overflow. The result in the gal field, from \"1E308\" in the Volume bbl field, is "
-               "beyond the largest number the calculator can hold.";
+            << EXPECTED_OVERFLOW " The result in the gal field, from \"1E308\" in the Volume bbl field, is "
+                                 "beyond the largest number the calculator can hold.";
         QTest::newRow("input too large") << "CmdPSI" << 6 << 0 << "1e309" << expected::kPsiInputOverflow;
         // An error that names a field of another row names none.
         QTest::newRow("field of another row")
             << "CmdSQKM" << 6 << 48 << "1E306"
-            << "Error 6: overflow. The result is beyond the largest number the calculator can hold.";
+            << EXPECTED_OVERFLOW " The result is beyond the largest number the calculator can hold.";
     }
 
     void conversionErrorText()
@@ -153,23 +156,23 @@ private slots:
 
         QTest::newRow("de_DE point") << 13 << "1.5"
                                      << "1.234,5"
-                                     << "Error 13: type mismatch. \"1.5\" in the km2 field is not a number. "
-                                        "This desktop writes numbers like 1.234,5.";
+                                     << EXPECTED_TYPE_MISMATCH " \"1.5\" in the km2 field is not a number. "
+                                                               "This desktop writes numbers like 1.234,5.";
         QTest::newRow("ar_SA mixed digits")
             << 13 << QString::fromUtf8("1\u066B\u0665")
             << QString::fromUtf8("\u0661\u066C\u0662\u0663\u0664\u066B\u0665")
-            << "Error 13: type mismatch. \"" + isolated(QString::fromUtf8("1\u066B\u0665"))
+            << EXPECTED_TYPE_MISMATCH " \"" + isolated(QString::fromUtf8("1\u066B\u0665"))
                 + "\" in the km2 field is not a number. This desktop writes numbers like "
                   "\u0661\u066C\u0662\u0663\u0664\u066B\u0665.";
-        QTest::newRow("empty field")
-            << 13 << ""
-            << "1,234.5"
-            << "Error 13: type mismatch. The km2 field is empty: type a number into it.";
-        QTest::newRow("overflow")
-            << 6 << "1e309"
-            << "1,234.5"
-            << "Error 6: overflow. \"1e309\" in the km2 field is beyond the largest number "
-               "the calculator can hold.";
+        QTest::newRow("empty field") << 13 << ""
+                                     << "1,234.5"
+                                     << EXPECTED_TYPE_MISMATCH
+            " The km2 field is empty: type a number into it.";
+        QTest::newRow("overflow") << 6 << "1e309"
+                                  << "1,234.5"
+                                  << EXPECTED_OVERFLOW
+            " \"1e309\" in the km2 field is beyond the largest number "
+            "the calculator can hold.";
     }
 
     void wrongFormSaysHowThisDesktopWritesNumbers()
@@ -323,8 +326,24 @@ private slots:
             = quillomat::conversionErrorText(ConversionError(13), {rowForCommand("CmdSQKM"), typed}, kEnUs);
         QCOMPARE(text,
             QStringLiteral(
-                "Error 13: type mismatch. \"<U+FEFF>12\" in the km2 field is not a number. (<U+FEFF> is a "
-                "character that shows nothing.)"));
+                EXPECTED_TYPE_MISMATCH " \"<U+FEFF>12\" in the km2 field is not a number. (<U+FEFF> is a "
+                                       "character that shows nothing.)"));
+    }
+
+    // A field's text that starts with U+FEFF reaches every text that names it with the U+FEFF kept:
+    // the error box, an earlier result's note, which quote it, and the announcement of a result.
+    void leadingByteOrderMarkIsKeptEverywhere()
+    {
+        const std::string typed = "\uFEFF12";
+        const QString kept = QChar(0xFEFF) + QStringLiteral("12");
+        QCOMPARE(toQString(typed), kept);
+        const ConversionRow& row = rowForCommand("CmdBBL");
+        const QString box = quillomat::conversionErrorText(ConversionError(13), {row, typed}, kEnUs);
+        QVERIFY2(box.contains(QStringLiteral("\"<U+FEFF>12\" in the Volume bbl field")), qPrintable(box));
+        QCOMPARE(earlierResultNote(row, {12, toQString(typed)}, QStringLiteral("10"), kEnUs),
+            QStringLiteral("From \"<U+FEFF>12\" bbl. The input now reads 10: click Convert to update."));
+        MemoryFieldStore fields;
+        QVERIFY(resultAnnouncement(row, toQString(typed), fields).startsWith("Volume, " + kept + " bbl: "));
     }
 
     // The locale's own minus reaches the quote from the conventions the window reads with.
@@ -334,7 +353,7 @@ private slots:
         const QString text
             = quillomat::conversionErrorText(ConversionError(13), {rowForCommand("CmdSQKM"), typed}, arSa());
         QCOMPARE(text,
-            "Error 13: type mismatch. \"" + isolated(QString::fromStdString(typed))
+            EXPECTED_TYPE_MISMATCH " \"" + isolated(QString::fromStdString(typed))
                 + "\" in the km2 field is not a number.");
     }
 
@@ -371,7 +390,7 @@ private slots:
         const QString box = quillomat::conversionErrorText(
             ConversionError(13), {row, std::string_view(utf8.constData(), utf8.size())}, conventions);
         QVERIFY2(
-            box.startsWith("Error 13: type mismatch. " + quote + " in the Volume bbl field is not a number."),
+            box.startsWith(EXPECTED_TYPE_MISMATCH " " + quote + " in the Volume bbl field is not a number."),
             qPrintable(box));
         QCOMPARE(earlierResultNote(row, {10, QStringLiteral("10")}, typed, conventions),
             "From 10 bbl. The input now reads " + (noteQuotes ? quote : typed) + ", which is not a number.");
@@ -382,7 +401,7 @@ private slots:
     void linkAddressStandsOnItsOwnLine()
     {
         const QUrl address(QStringLiteral("https://tavrin.example/about.html"));
-        const QString text = linkErrorText(53, address);
+        const QString text = linkErrorText(LinkError(address));
         QVERIFY2(text.startsWith(QStringLiteral("Error 53: ")), qPrintable(text));
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);

@@ -305,7 +305,7 @@ private slots:
         QTest::addColumn<QString>("hectare"); // empty where the conversion fails
         QTest::addColumn<QString>("message"); // empty where it succeeds
         const QString notANumber
-            = QStringLiteral("Error 13: type mismatch. \"%1\" in the km2 field is not a number.");
+            = QStringLiteral(EXPECTED_TYPE_MISMATCH " \"%1\" in the km2 field is not a number.");
         const QString longNumber = QString(39998, '0') + "12";
         const QString longExponent = "5e-" + QString(39996, '0') + "1";
         const QString manyZeros = QString(32760, '0') + "123456789";

@@ -272,19 +272,19 @@ private slots:
         QTest::newRow("letters") << "CmdBBL" << 47 << "abc" << expected::kAbcInBbl;
         QTest::newRow("digits then letters")
             << "CmdBBL" << 47 << "12abc"
-            << "Error 13: type mismatch. \"12abc\" in the Volume bbl field is not a number.";
+            << EXPECTED_TYPE_MISMATCH " \"12abc\" in the Volume bbl field is not a number.";
         QTest::newRow("empty") << "CmdCUM" << 50 << ""
-                               << "Error 13: type mismatch. The cu.m field is empty: type a number into it.";
+                               << EXPECTED_TYPE_MISMATCH " The cu.m field is empty: type a number into it.";
         QTest::newRow("overflow at the second output")
             << "CmdSQKM" << 1 << "1E306" << expected::kResultOverflow;
         QTest::newRow("overflow at the last output")
             << "CmdBBL" << 47 << "1E308"
-            << "Error 6: overflow. The result in the gal field, from \"1E308\" in the Volume bbl field, is "
-               "beyond the largest number the calculator can hold.";
+            << EXPECTED_OVERFLOW " The result in the gal field, from \"1E308\" in the Volume bbl field, is "
+                                 "beyond the largest number the calculator can hold.";
         QTest::newRow("overflow of a reading")
             << "CmdC" << 14 << "1.7E308"
-            << "Error 6: overflow. The result in the F field, from \"1.7E308\" in the C field, is "
-               "beyond the largest number the calculator can hold.";
+            << EXPECTED_OVERFLOW " The result in the F field, from \"1.7E308\" in the C field, is "
+                                 "beyond the largest number the calculator can hold.";
         QTest::newRow("input beyond a double") << "CmdPSI" << 19 << "1e309" << expected::kPsiInputOverflow;
     }
 
@@ -479,7 +479,7 @@ private slots:
         QCOMPARE(statusAfter([&] { click(*m_form, QStringLiteral("Contact")); }), kStillRunning);
 
         QCOMPARE(m_recorder.opened, QList<QUrl>{address});
-        QCOMPARE(m_recorder.texts(), QStringList{linkErrorText(53, address)});
+        QCOMPARE(m_recorder.texts(), QStringList{linkErrorText(LinkError(address))});
         QVERIFY(m_recorder.texts().first().contains(address.toString()));
     }
 

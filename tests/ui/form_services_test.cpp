@@ -86,7 +86,7 @@ private slots:
         dismiss.start(10);
 
         const QString shown
-            = QStringLiteral("Error 13: type mismatch. \"<b>1</b>\" in the bbl field is not a number.");
+            = QStringLiteral(EXPECTED_TYPE_MISMATCH " \"<b>1</b>\" in the bbl field is not a number.");
         FormServices::system().showMessage(&window, QStringLiteral("Quillomat"), shown);
         dismiss.stop();
 

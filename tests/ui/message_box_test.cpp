@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "core/conversions.h"
+#include "tests/expected_texts.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
 #include "ui/platform/message_box.h"
@@ -134,7 +135,7 @@ private slots:
             arabicLocale ? arSa() : NumberConventions{}, QStringLiteral("1,234.5"));
         const QString quoted = '"' + quote + '"';
         QCOMPARE(text,
-            "Error 13: type mismatch. " + quoted
+            EXPECTED_TYPE_MISMATCH " " + quoted
                 + " in the km2 field is not a number. This desktop writes numbers like 1,234.5."
                 + explanation);
 
@@ -173,8 +174,8 @@ private slots:
         const QString text
             = conversionErrorText(ConversionError(13), {rowForCommand("CmdSQKM"), "1.5x"}, {}, bengali);
         QCOMPARE(text,
-            "Error 13: type mismatch. \"1.5x\" in the km2 field is not a number. This desktop writes "
-            "numbers like "
+            EXPECTED_TYPE_MISMATCH " \"1.5x\" in the km2 field is not a number. This desktop writes "
+                                   "numbers like "
                 + shown + "." + explanation);
         const RecordedMessages recorded;
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
@@ -187,7 +188,8 @@ private slots:
     // Selected with the mouse, or with the keyboard and copied: the box's text, as shown.
     void textCanBeSelectedAndCopied()
     {
-        const QString text = linkErrorText(53, QUrl(QStringLiteral("https://tavrin.example/about.html")));
+        const QString text
+            = linkErrorText(LinkError(QUrl(QStringLiteral("https://tavrin.example/about.html"))));
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
@@ -234,7 +236,8 @@ private slots:
         QTest::addColumn<int>("selectionLength");
         QTest::addColumn<QString>("copied");
 
-        const QString text = linkErrorText(53, QUrl(QStringLiteral("https://tavrin.example/about.html")));
+        const QString text
+            = linkErrorText(LinkError(QUrl(QStringLiteral("https://tavrin.example/about.html"))));
         const QString dashes = QStringLiteral("---------------------------\n");
         const QString wholeBox = dashes + "Quillomat\n" + dashes + text + "\n" + dashes + "OK   \n" + dashes;
         QTest::newRow("nothing selected, focus on the text") << true << 0 << wholeBox;
@@ -247,7 +250,8 @@ private slots:
         QFETCH(bool, fromText);
         QFETCH(int, selectionLength);
         QFETCH(QString, copied);
-        const QString text = linkErrorText(53, QUrl(QStringLiteral("https://tavrin.example/about.html")));
+        const QString text
+            = linkErrorText(LinkError(QUrl(QStringLiteral("https://tavrin.example/about.html"))));
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
         box->show();
         QVERIFY(QTest::qWaitForWindowActive(box.get()));
@@ -276,7 +280,7 @@ private slots:
     void addressStandsOnItsOwnLine()
     {
         QFETCH(QUrl, address);
-        const QString text = linkErrorText(53, address);
+        const QString text = linkErrorText(LinkError(address));
         const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("Quillomat"), text);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));

@@ -18,6 +18,7 @@
 #include <QToolTip>
 
 #include "core/conversions.h"
+#include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
 #include "tests/ui/window_checks.h"
 #include "ui/form1.h"
@@ -166,7 +167,7 @@ private slots:
         QTest::newRow("hectare, whole without the blank") << Text1 << "12345.678" << "CmdSQKM" << Text2 << " 1234567.8" << "1234567.8";
         QTest::newRow("negative, exact") << Text1 << "-1000000" << "CmdSQKM" << Text2 << "-100000000" << "-1E+08";
         QTest::newRow("ton of 123456789012 bbl, rounded") << Text63 << "123456789012" << "CmdBBLTON" << Text62 << " 17283950461.68" << "≈1.73E+10";
-        QTest::newRow("cu.m of 10 bbl, fits") << Text47 << "10" << "CmdBBL" << Text46 << " 1.59" << " 1.59";
+        QTest::newRow("cu.m of 10 bbl, fits") << Text47 << "10" << "CmdBBL" << Text46 << expected::kBbl10CuM << expected::kBbl10CuM;
         // clang-format on
     }
 
@@ -203,31 +204,32 @@ private slots:
         const QString update = QStringLiteral(": click Convert to update.");
         const QString notANumber = QStringLiteral(", which is not a number.");
         const QString beyond = QStringLiteral("beyond the largest number the calculator can hold.");
+        const QString cuMOf10 = QString::fromUtf8(expected::kBbl10CuM);
         // clang-format off
-        QTest::newRow("another number") << Step::Type << "250" << from10 + "The input now reads 250" + update << " 1.59" << true;
+        QTest::newRow("another number") << Step::Type << "250" << from10 + "The input now reads 250" + update << cuMOf10 << true;
         // The results of 10 are those of 10.0 and 1e1: they stay current.
-        QTest::newRow("the same number, 10.0") << Step::Type << "10.0" << "" << " 1.59" << false;
-        QTest::newRow("the same number, 1e1") << Step::Type << "1e1" << "" << " 1.59" << false;
-        QTest::newRow("the same number, blanks around") << Step::Paste << " 10\r\n" << "" << " 1.59" << false;
+        QTest::newRow("the same number, 10.0") << Step::Type << "10.0" << "" << cuMOf10 << false;
+        QTest::newRow("the same number, 1e1") << Step::Type << "1e1" << "" << cuMOf10 << false;
+        QTest::newRow("the same number, blanks around") << Step::Paste << " 10\r\n" << "" << cuMOf10 << false;
         // A first group that starts with 0 is no grouped number: the display form of a comma desktop.
-        QTest::newRow("grouped after a zero") << Step::Type << "0,010.000" << from10 + "The input now reads 0,010.000" + notANumber << " 1.59" << true;
-        QTest::newRow("the same text again") << Step::BackToTheSameText << "" << "" << " 1.59" << false;
+        QTest::newRow("grouped after a zero") << Step::Type << "0,010.000" << from10 + "The input now reads 0,010.000" + notANumber << cuMOf10 << true;
+        QTest::newRow("the same text again") << Step::BackToTheSameText << "" << "" << cuMOf10 << false;
         QTest::newRow("converted again") << Step::ConvertAgain << "" << "" << " 39.75" << false;
         // No advice to convert where Convert would refuse the input.
-        QTest::newRow("not a number") << Step::Type << "abc" << from10 + "The input now reads abc" + notANumber << " 1.59" << true;
-        QTest::newRow("refused Convert") << Step::RefusedConvert << "abc" << from10 + "The input now reads abc" + notANumber << " 1.59" << true;
-        QTest::newRow("grouped wrongly") << Step::Type << "1,0" << from10 + "The input now reads 1,0" + notANumber << " 1.59" << true;
-        QTest::newRow("input too large") << Step::RefusedConvert << "1e309" << from10 + "The input now reads 1e309, which is " + beyond << " 1.59" << true;
+        QTest::newRow("not a number") << Step::Type << "abc" << from10 + "The input now reads abc" + notANumber << cuMOf10 << true;
+        QTest::newRow("refused Convert") << Step::RefusedConvert << "abc" << from10 + "The input now reads abc" + notANumber << cuMOf10 << true;
+        QTest::newRow("grouped wrongly") << Step::Type << "1,0" << from10 + "The input now reads 1,0" + notANumber << cuMOf10 << true;
+        QTest::newRow("input too large") << Step::RefusedConvert << "1e309" << from10 + "The input now reads 1e309, which is " + beyond << cuMOf10 << true;
         QTest::newRow("a result too large") << Step::RefusedConvert << "1E308"
-            << from10 + "The input now reads 1E308, whose result in the gal field would be " + beyond << " 1.59" << true;
-        QTest::newRow("input emptied") << Step::Type << "" << from10 + "The input is now empty." << " 1.59" << true;
-        QTest::newRow("blanks only") << Step::Paste << " \t" << from10 + "The input is now empty." << " 1.59" << true;
-        QTest::newRow("line separator") << Step::Paste << "\u2028" << from10 + "The input now reads \"<U+2028>\"" + notANumber << " 1.59" << true;
+            << from10 + "The input now reads 1E308, whose result in the gal field would be " + beyond << cuMOf10 << true;
+        QTest::newRow("input emptied") << Step::Type << "" << from10 + "The input is now empty." << cuMOf10 << true;
+        QTest::newRow("blanks only") << Step::Paste << " \t" << from10 + "The input is now empty." << cuMOf10 << true;
+        QTest::newRow("line separator") << Step::Paste << "\u2028" << from10 + "The input now reads \"<U+2028>\"" + notANumber << cuMOf10 << true;
         QTest::newRow("long paste, quoted short") << Step::LongPaste << ""
-            << from10 + "The input now reads \"12" + QString(37, '0') + QChar(0x2026) + "\", which is " + beyond << " 1.59" << true;
-        QTest::newRow("markup stays text") << Step::Type << "<b>1</b>" << from10 + "The input now reads <b>1</b>" + notANumber << " 1.59" << true;
+            << from10 + "The input now reads \"12" + QString(37, '0') + QChar(0x2026) + "\", which is " + beyond << cuMOf10 << true;
+        QTest::newRow("markup stays text") << Step::Type << "<b>1</b>" << from10 + "The input now reads <b>1</b>" + notANumber << cuMOf10 << true;
         // Typed into by hand, an output holds no result of any input.
-        QTest::newRow("result typed over") << Step::TypeIntoResult << "" << "" << " 1.59 my note" << true;
+        QTest::newRow("result typed over") << Step::TypeIntoResult << "" << "" << cuMOf10 + " my note" << true;
         QTest::newRow("reset") << Step::Reset << "" << "" << "" << false;
         // clang-format on
     }

@@ -114,7 +114,7 @@ private slots:
         } catch (const LinkError& error) {
             QCOMPARE(error.number(), 53);
             QCOMPARE(error.address(), target->address);
-            const QString text = linkErrorText(LinkError::number(), error.address());
+            const QString text = linkErrorText(error);
             QVERIFY2(text.startsWith("Error 53: "), qPrintable(text));
             QVERIFY2(text.contains(QString::fromUtf8(build::kRigzoneUrl)), qPrintable(text));
         }

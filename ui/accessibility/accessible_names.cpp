@@ -45,12 +45,6 @@ private:
     QHash<QString, QWidget*> m_byName;
 };
 
-// "Volume, bbl"
-QString groupAndUnit(const ConversionRow& row, std::string_view unit)
-{
-    return toQString(row.group) + QStringLiteral(", ") + toQString(unit);
-}
-
 } // namespace
 
 void describeForAssistiveTools(QWidget& window)
@@ -61,19 +55,16 @@ void describeForAssistiveTools(QWidget& window)
     std::vector<QWidget*> tabOrder;
     for (const ConversionRow& row : conversionTable()) {
         QWidget& input = named[fieldName(row.input)];
-        input.setAccessibleName(groupAndUnit(row, row.inputUnit) + QStringLiteral(", input"));
+        input.setAccessibleName(inputAccessibleName(row));
         tabOrder.push_back(&input);
 
         QWidget& button = named[row.command];
-        button.setAccessibleName(
-            groupAndUnit(row, row.inputUnit) + QStringLiteral(", ") + QLatin1String(kConvertCaption));
+        button.setAccessibleName(convertAccessibleName(row));
         tabOrder.push_back(&button);
 
         for (const ConversionOutput& output : row.outputs()) {
             QWidget& field = named[fieldName(output.field)];
-            // "Volume, cu.ft to m3": the input's unit tells apart the rows that give the same unit.
-            field.setAccessibleName(
-                groupAndUnit(row, row.inputUnit) + QStringLiteral(" to ") + toQString(output.unit));
+            field.setAccessibleName(outputAccessibleName(row, output));
             // Screen readers read the tooltip as the field's description, formula and accuracy included.
             field.setToolTip(toQString(outputDescription(row, output)));
             tabOrder.push_back(&field);

@@ -21,7 +21,7 @@ bool runGuarded(QWidget* window, const FormServices& services, const std::functi
         const QString text = conversionErrorText ? conversionErrorText(error) : conversionErrorHead(error);
         services.showMessage(window, messageTitle(), text);
     } catch (const LinkError& error) {
-        services.showMessage(window, messageTitle(), linkErrorText(LinkError::number(), error.address()));
+        services.showMessage(window, messageTitle(), linkErrorText(error));
     } catch (const std::exception& error) {
         reportFatalError(window, services, error.what());
     } catch (...) {

@@ -58,7 +58,7 @@ QString earlierResultNote(const ConversionRow& row, const ConvertedInput& read, 
     }
     return reads
         + QStringLiteral(", whose result in the %1 field would be %2.")
-              .arg(toQString(output->unit), QLatin1String(kBeyondLargestNumber));
+              .arg(outputInSentence(*output), QLatin1String(kBeyondLargestNumber));
 }
 
 } // namespace quillomat

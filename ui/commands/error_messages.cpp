@@ -1,11 +1,9 @@
 // The texts of the message boxes.
 #include "ui/commands/error_messages.h"
 
-#include <algorithm>
 #include <string>
 
-#include <QStringDecoder>
-
+#include "ui/commands/web_links.h"
 #include "ui/identity/release_text.h"
 #include "ui/text/drawn_characters.h"
 #include "ui/text/qt_text.h"
@@ -16,43 +14,16 @@ namespace quillomat {
 
 namespace {
 
-// The field's text as it was, a leading U+FEFF included (QString::fromUtf8 drops it as a BOM).
-QString typedText(std::string_view text)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-}
-
 QString quoted(std::string_view text, const NumberConventions& conventions)
 {
-    return quotedTyped(typedText(text), conventions);
-}
-
-// "bbl", or "Volume bbl" where the unit alone could be the input of another row.
-QString inputFieldName(const ConversionRow& row)
-{
-    const auto rows = conversionTable();
-    const bool shared = std::any_of(rows.begin(), rows.end(),
-        [&row](const ConversionRow& other) { return &other != &row && other.inputUnit == row.inputUnit; });
-    const QString unit = toQString(row.inputUnit);
-    return shared ? toQString(row.group) + QLatin1Char(' ') + unit : unit;
-}
-
-} // namespace
-
-namespace {
-
-// "Error 13: type mismatch."
-QString errorHead(int number, const QString& description)
-{
-    return QStringLiteral("Error %1: %2.").arg(number).arg(description);
+    return quotedTyped(toQString(text), conventions);
 }
 
 } // namespace
 
 QString conversionErrorHead(const ConversionError& error)
 {
-    return errorHead(error.number(), QString::fromStdString(error.description()));
+    return toQString(error.what());
 }
 
 QString messageTitle()
@@ -66,7 +37,7 @@ namespace {
 QString conversionErrorSentences(const ConversionError& error, const FailedConversion& failure,
     const NumberConventions& conventions, const QString& numberExample)
 {
-    const QString field = inputFieldName(failure.row);
+    const QString field = inputInSentence(failure.row);
     QString head = conversionErrorHead(error);
     switch (error.number()) {
     case ConversionError::TypeMismatch:
@@ -87,7 +58,7 @@ QString conversionErrorSentences(const ConversionError& error, const FailedConve
         const ConversionOutput* overflowed = outputForField(failure.row, *error.field());
         if (overflowed != nullptr) {
             return QStringLiteral("%1 The result in the %2 field, from %3 in the %4 field, is %5.")
-                .arg(head, toQString(overflowed->unit), quoted(failure.inputText, conventions), field,
+                .arg(head, outputInSentence(*overflowed), quoted(failure.inputText, conventions), field,
                     QLatin1String(kBeyondLargestNumber));
         }
         return QStringLiteral("%1 The result is %2.").arg(head, QLatin1String(kBeyondLargestNumber));
@@ -107,7 +78,7 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
     // the message shows.
     std::u32string spelled;
     if (text.contains(quoted(failure.inputText, conventions))) {
-        spelled += spelledInQuotedTyped(typedText(failure.inputText), conventions);
+        spelled += spelledInQuotedTyped(toQString(failure.inputText), conventions);
     }
     if (!numberExample.isEmpty() && text.contains(withUndrawnSpelled(numberExample, windowFontsDraw))) {
         spelled += spelledUndrawn(numberExample, windowFontsDraw);
@@ -116,9 +87,10 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
     return explanation.isEmpty() ? text : text + QLatin1Char(' ') + explanation;
 }
 
-QString linkErrorText(int number, const QUrl& address)
+QString linkErrorText(const LinkError& error)
 {
-    return errorHead(number, QStringLiteral("the link cannot be opened"))
+    const QUrl& address = error.address();
+    return toQString(error.what())
         + QStringLiteral(" The system could not open this address:\n")
         // Blanks stay encoded: the address is one word, copied as one.
         + address.toDisplayString(QUrl::PrettyDecoded | QUrl::EncodeSpaces);

@@ -5,17 +5,18 @@
 #include <string_view>
 
 #include <QString>
-#include <QUrl>
 
 #include "core/conversions.h"
 #include "core/number_text.h"
 
 namespace quillomat {
 
+class LinkError;
+
 // The title of every message box.
 QString messageTitle();
 
-// "Error 13: type mismatch."
+// The error's heading, which every message of it begins with.
 QString conversionErrorHead(const ConversionError& error);
 
 // What the message about a failed conversion names: the row, and what its input field held.
@@ -38,7 +39,7 @@ QString conversionErrorText(const ConversionError& error, const FailedConversion
 
 // Error 53: the address could not be handed to a browser or mail program. The address stands on a
 // line of its own, so that nothing is glued to it when it is selected and copied.
-QString linkErrorText(int number, const QUrl& address);
+QString linkErrorText(const LinkError& error);
 
 // A failure that no command expects; the program closes after showing it.
 QString fatalErrorText(std::string_view what);

@@ -2,9 +2,11 @@
 #include "ui/commands/web_links.h"
 
 #include <array>
+#include <utility>
 
 #include <QUrlQuery>
 
+#include "core/number_text.h"
 #include "ui/identity/link_addresses.h"
 #include "ui/identity/release_text.h"
 #include "ui/identity/title_text.h"
@@ -48,9 +50,9 @@ QUrl bugReportAddress()
 
 } // namespace
 
-LinkError::LinkError(const QUrl& address)
-    : std::runtime_error("Error 53: cannot open " + address.toString().toStdString())
-    , m_address(address)
+LinkError::LinkError(QUrl address)
+    : std::runtime_error(errorHeading(CannotOpen, "the link cannot be opened"))
+    , m_address(std::move(address))
 {
 }
 

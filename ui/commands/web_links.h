@@ -17,12 +17,13 @@ struct LinkTarget {
     QUrl address;
 };
 
-// An address that could not be opened: error 53, naming the address.
+// An address that could not be opened: error 53, whose what() is its heading; it carries the
+// address for the message to name.
 class LinkError : public std::runtime_error {
 public:
     static constexpr int CannotOpen = 53;
 
-    explicit LinkError(const QUrl& address);
+    explicit LinkError(QUrl address);
 
     [[nodiscard]] static constexpr int number() noexcept { return CannotOpen; }
     [[nodiscard]] const QUrl& address() const noexcept { return m_address; }

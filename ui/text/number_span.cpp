@@ -1,5 +1,7 @@
 #include "ui/text/number_span.h"
 
+#include "ui/text/qt_text.h"
+
 namespace quillomat {
 
 namespace {
@@ -10,10 +12,10 @@ public:
     {
         for (const std::string& symbol : {conventions.decimalSeparator, conventions.groupSeparator,
                  conventions.negativeSign, conventions.positiveSign, conventions.exponentSymbol}) {
-            m_symbols += QString::fromStdString(symbol);
+            m_symbols += toQString(symbol);
         }
         m_symbols += QStringLiteral("+-eE.");
-        m_group = QString::fromStdString(conventions.groupSeparator);
+        m_group = toQString(conventions.groupSeparator);
     }
 
     [[nodiscard]] bool isNumberCharacter(QChar character) const

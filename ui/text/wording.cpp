@@ -6,24 +6,55 @@
 #include <QStringList>
 
 #include "ui/text/drawn_characters.h"
+#include "ui/text/qt_text.h"
 #include "ui/text/visible_text.h"
 
 namespace quillomat {
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The locale's own signs, which a quote shows as typed: U+061C then "-" under ar_SA.
 QStringList keptSigns(const NumberConventions& conventions)
 {
-    return {fromUtf8(conventions.negativeSign), fromUtf8(conventions.positiveSign)};
+    return {toQString(conventions.negativeSign), toQString(conventions.positiveSign)};
+}
+
+// "Volume, bbl"
+QString groupAndInputUnit(const ConversionRow& row)
+{
+    return toQString(row.group) + QStringLiteral(", ") + toQString(row.inputUnit);
 }
 
 } // namespace
+
+QString inputAccessibleName(const ConversionRow& row)
+{
+    return groupAndInputUnit(row) + QStringLiteral(", input");
+}
+
+QString convertAccessibleName(const ConversionRow& row)
+{
+    return groupAndInputUnit(row) + QStringLiteral(", ") + QLatin1String(kConvertCaption);
+}
+
+QString outputAccessibleName(const ConversionRow& row, const ConversionOutput& output)
+{
+    return groupAndInputUnit(row) + QStringLiteral(" to ") + toQString(output.unit);
+}
+
+QString inputInSentence(const ConversionRow& row)
+{
+    const auto rows = conversionTable();
+    const bool shared = std::any_of(rows.begin(), rows.end(),
+        [&row](const ConversionRow& other) { return &other != &row && other.inputUnit == row.inputUnit; });
+    const QString unit = toQString(row.inputUnit);
+    return shared ? toQString(row.group) + QLatin1Char(' ') + unit : unit;
+}
+
+QString outputInSentence(const ConversionOutput& output)
+{
+    return toQString(output.unit);
+}
 
 QString quotedTyped(const QString& typed, const NumberConventions& conventions)
 {

@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QString>
 
+#include "core/conversions.h"
 #include "core/number_text.h"
 
 namespace quillomat {
@@ -20,6 +21,19 @@ inline constexpr char kConvertCaption[] = "Convert";
 
 inline constexpr char kBeyondLargestNumber[] = "beyond the largest number the calculator can hold";
 inline constexpr char kNotANumber[] = "not a number";
+
+// How the window names a row's elements, each form by its one function. For assistive tools, as a
+// list of what the element is: "Volume, bbl, input", "Volume, bbl, Convert", "Volume, bbl to cu.m"
+// (the input's unit tells apart the rows that give the same unit).
+[[nodiscard]] QString inputAccessibleName(const ConversionRow& row);
+[[nodiscard]] QString convertAccessibleName(const ConversionRow& row);
+[[nodiscard]] QString outputAccessibleName(const ConversionRow& row, const ConversionOutput& output);
+
+// In a message's sentence ("in the Volume bbl field"): an input by its unit, with its group where
+// another row's input has the same unit ("bbl", "Volume bbl"); an output of the row the message
+// names by its unit alone ("acre").
+[[nodiscard]] QString inputInSentence(const ConversionRow& row);
+[[nodiscard]] QString outputInSentence(const ConversionOutput& output);
 
 // What a user typed, as every message and tooltip quotes it: quotedForMessage (visible_text.h) with
 // the window's fonts, the desktop's own signs of conventions shown as typed. Needs a

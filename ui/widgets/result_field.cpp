@@ -47,7 +47,7 @@ QString ResultField::restText() const
     const std::string shown = fitDisplayNumber(std::string_view(utf8.constData(), utf8.size()), fits);
     // Text that is no number in display form shows from its start, as in an input field.
     return shown == std::string_view(utf8.constData(), utf8.size()) ? TextField::restText()
-                                                                    : QString::fromStdString(shown);
+                                                                    : toQString(shown);
 }
 
 QString ResultField::shownToolTip() const
