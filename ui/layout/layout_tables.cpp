@@ -99,9 +99,9 @@ constexpr std::array kRows = {
 };
 
 constexpr std::array kSideButtons = {
-    SideButton{"CmdRESET", "Reset",       {8280, 2520, 1335, 495}},
-    SideButton{"Command1", "Report Bugs", {8280, 3240, 1335, 495}},
-    SideButton{"CmdExit",  "Exit",        {8280, 3960, 1335, 495}},
+    SideButton{"CmdRESET", "Reset",       {8280, 2520, 1335, 495}, ClickCommand::Reset},
+    SideButton{"Command1", "Report Bugs", {8280, 3240, 1335, 495}, ClickCommand::ReportBug},
+    SideButton{"CmdExit",  "Exit",        {8280, 3960, 1335, 495}, ClickCommand::Exit},
 };
 
 constexpr std::array kTextLabels = {
@@ -113,17 +113,17 @@ constexpr std::array kTextLabels = {
 };
 
 constexpr std::array kPictures = {
-    Picture{"Image3", ":/assets/share.png",  "Share on Weibo",   {7920, 4560, 2160,  480}, PictureRole::Button},
+    Picture{"Image3", ":/assets/share.png",  "Share on Weibo",   {7920, 4560, 2160,  480}, PictureRole::Button, ClickCommand::Share},
     Picture{"Image2", ":/assets/logo.png",   "Tavrin logo",      {1080, 8880, 3000,  750}, PictureRole::Decoration},
     Picture{"Image1", ":/assets/banner.png", QUILLOMAT_PRODUCT_NAME " banner", {4800, 8760, 14025, 975}, PictureRole::Decoration},
 };
 
 constexpr std::array kMenuItems = {
-    MenuItem{"About",             "About"},
-    MenuItem{"Contact",           "Contact"},
-    MenuItem{"RigzoneConversion", "Rigzone Conversion"},
-    MenuItem{"Check4updates",     "Updates"},
-    MenuItem{"Exit",              "Exit"},
+    MenuItem{"About",             "About",              ClickCommand::OpenAbout},
+    MenuItem{"Contact",           "Contact",            ClickCommand::OpenContact},
+    MenuItem{"RigzoneConversion", "Rigzone Conversion", ClickCommand::OpenRigzoneConversion},
+    MenuItem{"Check4updates",     "Updates",            ClickCommand::OpenUpdates},
+    MenuItem{"Exit",              "Exit",               ClickCommand::Exit},
 };
 // clang-format on
 
@@ -192,17 +192,21 @@ constexpr bool placesEveryRow()
     return true;
 }
 
-constexpr bool hasEveryRowsGroup()
-{
-    return std::ranges::all_of(kConversionTable, [](const ConversionRow& row) {
-        return std::ranges::any_of(
-            kGroups, [&row](const Group& group) { return group.caption == row.group; });
-    });
-}
+// For each row of the conversion table, the group of kGroups captioned as the row's group;
+// kGroups.size() where none is.
+constexpr auto kRowGroups = [] {
+    std::array<std::size_t, kConversionTable.size()> result{};
+    for (std::size_t row = 0; row < kConversionTable.size(); ++row) {
+        result.at(row) = static_cast<std::size_t>(
+            std::ranges::find(kGroups, kConversionTable.at(row).group, &Group::caption) - kGroups.begin());
+    }
+    return result;
+}();
 
 static_assert(kRows.size() == kConversionTable.size(), "one placed row for each row of the conversion table");
 static_assert(placesEveryRow(), "a placed row's fields and captions follow its row: input, outputs, units");
-static_assert(hasEveryRowsGroup(), "every row's group is a group of the layout, by its caption");
+static_assert(std::ranges::all_of(kRowGroups, [](std::size_t group) { return group < kGroups.size(); }),
+    "every row's group is a group of the layout, by its caption");
 
 static_assert(wholePixelRects(kGroups) && wholePixelRects(kSideButtons) && wholePixelRects(kTextLabels)
     && wholePixelRects(kPictures) && wholePixelRows() && wholePixels(kCreditsOutline)
@@ -218,6 +222,11 @@ std::span<const Group> groups()
 std::span<const Row> rows()
 {
     return kRows;
+}
+
+std::size_t groupOfRow(std::size_t rowIndex)
+{
+    return kRowGroups.at(rowIndex);
 }
 
 std::span<const SideButton> sideButtons()

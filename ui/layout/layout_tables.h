@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "ui/widgets/window_widgets.h"
+
 namespace quillomat::layout {
 
 // 15 twips make one logical pixel (96 per inch); Qt scales logical pixels on high-DPI screens.
@@ -77,6 +79,7 @@ struct SideButton {
     std::string_view name;
     std::string_view caption;
     TwipRect rect;
+    ClickCommand command;
 };
 
 enum class TextStyle {
@@ -103,11 +106,13 @@ struct Picture {
     std::string_view accessibleName;
     TwipRect rect;
     PictureRole role;
+    ClickCommand command = {}; // a button's
 };
 
 struct MenuItem {
     std::string_view name;
     std::string_view caption;
+    ClickCommand command;
 };
 
 // The unit a row caption names: the caption without its "=" and the blanks around it ("km2   =" and
@@ -124,6 +129,8 @@ constexpr std::string_view captionUnit(std::string_view caption)
 
 std::span<const Group> groups();
 std::span<const Row> rows(); // in the order of the conversion table
+// Where in groups() the group of the conversion table's row at rowIndex stands.
+std::size_t groupOfRow(std::size_t rowIndex);
 std::span<const SideButton> sideButtons();
 std::span<const TextLabel> textLabels();
 std::span<const Picture> pictures();
