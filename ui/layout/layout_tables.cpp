@@ -53,16 +53,17 @@ constexpr Row row(int top, std::initializer_list<RowElement> elements)
 }
 
 // clang-format off
+// Each group of the conversion table, by the caption its rows name it with.
 constexpr std::array kGroups = {
-    Group{"Area",   "Area",               {120,   480,  7335, 1335}},
-    Group{"Frame1", "Mass",               {120,   1920, 7335, 975}},
-    Group{"Frame2", "Temperature",        {120,   3000, 7335, 975}},
-    Group{"Frame3", "Pressure",           {120,   4080, 7335, 975}},
-    Group{"Frame4", "Permeability",       {120,   5160, 7335, 975}},
-    Group{"Frame5", "Density",            {120,   6240, 7335, 975}},
-    Group{"Frame6", "Length",             {10800, 480,  6855, 1335}},
-    Group{"Frame7", "Volume",             {10800, 1920, 6855, 4215}},
-    Group{"Frame8", "Oil and Gas Output", {10800, 6240, 6855, 2175}},
+    Group{"Area",   conversion_groups::kArea,            {120,   480,  7335, 1335}},
+    Group{"Frame1", conversion_groups::kMass,            {120,   1920, 7335, 975}},
+    Group{"Frame2", conversion_groups::kTemperature,     {120,   3000, 7335, 975}},
+    Group{"Frame3", conversion_groups::kPressure,        {120,   4080, 7335, 975}},
+    Group{"Frame4", conversion_groups::kPermeability,    {120,   5160, 7335, 975}},
+    Group{"Frame5", conversion_groups::kDensity,         {120,   6240, 7335, 975}},
+    Group{"Frame6", conversion_groups::kLength,          {10800, 480,  6855, 1335}},
+    Group{"Frame7", conversion_groups::kVolume,          {10800, 1920, 6855, 4215}},
+    Group{"Frame8", conversion_groups::kOilAndGasOutput, {10800, 6240, 6855, 2175}},
 };
 
 constexpr std::array kRows = {
@@ -182,15 +183,41 @@ constexpr bool placesItsRow(const Row& placed, const ConversionRow& row)
     return true;
 }
 
-constexpr bool placesEveryRow()
+// The first row of the conversion table that the layout does not place, or places with other
+// fields or captions; kConversionTable.size() where it places every row.
+constexpr std::size_t firstMisplacedRow()
 {
-    for (std::size_t index = 0; index < kRows.size(); ++index) {
-        if (!placesItsRow(kRows.at(index), kConversionTable.at(index))) {
-            return false;
+    for (std::size_t index = 0; index < kConversionTable.size(); ++index) {
+        if (index >= kRows.size() || !placesItsRow(kRows.at(index), kConversionTable.at(index))) {
+            return index;
         }
     }
-    return true;
+    return kConversionTable.size();
 }
+
+// A row's Convert command as a template argument, so that a failed check names the row: the
+// compiler writes "PlacesItsRow<RowName<7>{"CmdBBL"}, false>".
+template <std::size_t Size> struct RowName {
+    char text[Size]{};
+};
+
+template <std::size_t Index> constexpr auto rowName()
+{
+    constexpr std::string_view command = kConversionTable.at(Index).command;
+    RowName<command.size() + 1> name{};
+    std::ranges::copy(command, name.text);
+    return name;
+}
+
+template <auto Row, bool Placed> struct PlacesItsRow {
+    static_assert(Placed,
+        "the layout places this row of the conversion table, with its fields and the "
+        "captions of its units in the row's order: input, outputs, Convert");
+};
+
+constexpr std::size_t kMisplacedRow = firstMisplacedRow();
+static_assert(sizeof(PlacesItsRow<rowName<kMisplacedRow % kConversionTable.size()>(),
+    kMisplacedRow == kConversionTable.size()>));
 
 // For each row of the conversion table, the group of kGroups captioned as the row's group;
 // kGroups.size() where none is.
@@ -204,7 +231,6 @@ constexpr auto kRowGroups = [] {
 }();
 
 static_assert(kRows.size() == kConversionTable.size(), "one placed row for each row of the conversion table");
-static_assert(placesEveryRow(), "a placed row's fields and captions follow its row: input, outputs, units");
 static_assert(std::ranges::all_of(kRowGroups, [](std::size_t group) { return group < kGroups.size(); }),
     "every row's group is a group of the layout, by its caption");
 
