@@ -137,7 +137,9 @@ Form1::Form1(FormServices services, QWidget* parent)
 
     // The buttons, menu items and share picture act on click only; nothing else is connected.
     auto* converted = new ConvertedInputs(m_widgets.fields, m_services.conventions, this);
-    auto* announcer = new ResultAnnouncer(this, m_services.raiseNotification);
+    // One activity for every announcement, as the newest is what the window shows.
+    auto* announcer = new ResultAnnouncer(
+        this, m_services.raiseNotification, QStringLiteral(QUILLOMAT_PRODUCT_NAME ".Announcement"));
     bindCommands(*this, m_widgets, *this, *converted, *announcer, m_services);
 }
 
