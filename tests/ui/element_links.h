@@ -33,8 +33,8 @@ inline std::vector<ElementLink> elementLinks()
         add(button.name, button.command);
     }
     for (const layout::Picture& picture : layout::pictures()) {
-        if (picture.role == layout::PictureRole::Button) {
-            add(picture.name, picture.command);
+        if (picture.command) {
+            add(picture.name, *picture.command);
         }
     }
     return links;

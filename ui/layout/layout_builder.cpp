@@ -257,9 +257,9 @@ WindowWidgets buildLayout(QWidget& central)
 
     for (const Picture& picture : pictures()) {
         QWidget* widget = nullptr;
-        if (picture.role == PictureRole::Button) {
+        if (picture.command) {
             auto* button = new PictureButton(toQString(picture.resource), &central);
-            widgets.buttons.push_back({button, picture.command});
+            widgets.buttons.push_back({button, *picture.command});
             widget = button;
         } else {
             widget = new PictureLabel(toQString(picture.resource), &central);

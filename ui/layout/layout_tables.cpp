@@ -106,17 +106,18 @@ constexpr std::array kSideButtons = {
 };
 
 constexpr std::array kTextLabels = {
-    TextLabel{"Label2",  kTitleText,                                         {3405, 120,  8085, 390}, TextStyle::Title},
-    TextLabel{"Label9",  "Version: " QUILLOMAT_RELEASE_TEXT ". ",            {600,  7920, 3855, 255}, TextStyle::Credit},
-    TextLabel{"Label8",  "E-mail: " QUILLOMAT_CONTACT_EMAIL,                {600,  8160, 3975, 255}, TextStyle::Credit},
-    TextLabel{"Label7",  "Copyright © 2012 " QUILLOMAT_MAKER_NAME ". All rights reserved.",   {360,  8400, 4335, 255}, TextStyle::Credit},
-    TextLabel{"Label77", "A " QUILLOMAT_MAKER_NAME " gadget built for quick unit conversion.", {240, 8640, 4575, 255}, TextStyle::Slogan},
+    TextLabel{"Label2",  kTitleText,                                                           {3405, 120,  8085, 390}, TextStyle::Title},
+    TextLabel{"Label9",  "Version: " QUILLOMAT_RELEASE_TEXT ". ",                              {600,  7920, 3855, 255}, TextStyle::Credit},
+    TextLabel{"Label8",  "E-mail: " QUILLOMAT_CONTACT_EMAIL,                                   {600,  8160, 3975, 255}, TextStyle::Credit},
+    TextLabel{"Label7",  "Copyright © 2012 " QUILLOMAT_MAKER_NAME ". All rights reserved.",    {360,  8400, 4335, 255}, TextStyle::Credit},
+    TextLabel{"Label77", "A " QUILLOMAT_MAKER_NAME " gadget built for quick unit conversion.", {240,  8640, 4575, 255}, TextStyle::Slogan},
 };
 
+// The share picture is a button; the logo and the banner only decorate.
 constexpr std::array kPictures = {
-    Picture{"Image3", ":/assets/share.png",  "Share on Weibo",   {7920, 4560, 2160,  480}, PictureRole::Button, ClickCommand::Share},
-    Picture{"Image2", ":/assets/logo.png",   QUILLOMAT_MAKER_NAME " logo", {1080, 8880, 3000,  750}, PictureRole::Decoration},
-    Picture{"Image1", ":/assets/banner.png", QUILLOMAT_PRODUCT_NAME " banner", {4800, 8760, 14025, 975}, PictureRole::Decoration},
+    Picture{"Image3", ":/assets/share.png",  "Share on Weibo",                 {7920, 4560, 2160,  480}, ClickCommand::Share},
+    Picture{"Image2", ":/assets/logo.png",   QUILLOMAT_MAKER_NAME " logo",     {1080, 8880, 3000,  750}, std::nullopt},
+    Picture{"Image1", ":/assets/banner.png", QUILLOMAT_PRODUCT_NAME " banner", {4800, 8760, 14025, 975}, std::nullopt},
 };
 
 constexpr std::array kMenuItems = {

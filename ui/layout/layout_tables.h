@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -95,18 +96,14 @@ struct TextLabel {
     TextStyle style;
 };
 
-enum class PictureRole {
-    Decoration, // seen, never focused
-    Button, // a push button with the picture as its face, in the tab order after the side buttons
-};
-
 struct Picture {
     std::string_view name;
     std::string_view resource; // the 1x PNG; an "@2x" twin beside it serves high-DPI screens
     std::string_view accessibleName;
     TwipRect rect;
-    PictureRole role;
-    ClickCommand command = {}; // a button's
+    // A button's: a push button with the picture as its face, in the tab order after the side
+    // buttons. None: a decoration, seen, never focused.
+    std::optional<ClickCommand> command;
 };
 
 struct MenuItem {
