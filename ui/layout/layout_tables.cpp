@@ -211,14 +211,15 @@ template <std::size_t Index> constexpr auto rowName()
 }
 
 template <auto Row, bool Placed> struct PlacesItsRow {
+    static constexpr bool placed = Placed;
     static_assert(Placed,
         "the layout places this row of the conversion table, with its fields and the "
         "captions of its units in the row's order: input, outputs, Convert");
 };
 
 constexpr std::size_t kMisplacedRow = firstMisplacedRow();
-static_assert(sizeof(PlacesItsRow<rowName<kMisplacedRow % kConversionTable.size()>(),
-    kMisplacedRow == kConversionTable.size()>));
+static_assert(PlacesItsRow<rowName<kMisplacedRow % kConversionTable.size()>(),
+    kMisplacedRow == kConversionTable.size()>::placed);
 
 // For each row of the conversion table, the group of kGroups captioned as the row's group;
 // kGroups.size() where none is.
