@@ -37,7 +37,7 @@ constexpr int kConvertHeight = 255;
 
 struct Group {
     std::string_view name; // objectName: "Area", "Frame1"
-    std::string_view caption;
+    std::string_view caption; // the conversion table's name of the group: conversion_groups::kVolume
     TwipRect rect; // in the central area
 };
 
