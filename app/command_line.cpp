@@ -3,11 +3,15 @@
 #include <QCommandLineParser>
 
 #include "app/version.h"
+#include "core/group_list.h"
 #include "ui/identity/release_text.h"
 
 namespace quillomat {
 
 namespace {
+
+// The help's longest line.
+constexpr qsizetype kHelpWidth = 86;
 
 // The first argument that names option (spelt -option, --option or with "=value"), as typed.
 QString asTyped(const QStringList& arguments, const QString& option)
@@ -23,6 +27,24 @@ QString asTyped(const QStringList& arguments, const QString& option)
         }
     }
     return QLatin1Char('-') + option;
+}
+
+// text in lines of at most width characters, broken at its blanks.
+QString wrapped(const QString& text, qsizetype width)
+{
+    QString lines;
+    qsizetype lineStart = 0;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        if (lines.size() > lineStart) {
+            const bool fits = lines.size() - lineStart + 1 + word.size() <= width;
+            lines += fits ? QLatin1Char(' ') : QLatin1Char('\n');
+            if (!fits) {
+                lineStart = lines.size();
+            }
+        }
+        lines += word;
+    }
+    return lines;
 }
 
 CommandLine refused(const QString& what)
@@ -74,19 +96,19 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
 QString helpText()
 {
-    return QStringLiteral(
-        "Usage: quillomat [Qt options]\n"
-        "\n" QUILLOMAT_PRODUCT_NAME
-        " is a calculator for the unit conversions of oil and gas work: area, mass,\n"
-        "temperature, pressure, permeability, density, length, volume, and oil and gas output.\n"
-        "It opens one window; type a number into a row's first field and click Convert.\n"
-        "It takes no arguments and reads no files.\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help       print this help and exit\n"
-        "  -v, --version    print the version and exit\n"
-        "\n"
-        "Qt's own options, such as -platform xcb or -style Fusion, go to Qt.\n");
+    const QString purpose = QStringLiteral(QUILLOMAT_PRODUCT_NAME
+                                " is a calculator for the unit conversions of oil and gas work: ")
+        + QString::fromStdString(groupList()) + QLatin1Char('.');
+    return QStringLiteral("Usage: quillomat [Qt options]\n\n") + wrapped(purpose, kHelpWidth)
+        + QStringLiteral("\n"
+                         "It opens one window; type a number into a row's first field and click Convert.\n"
+                         "It takes no arguments and reads no files.\n"
+                         "\n"
+                         "Options:\n"
+                         "  -h, --help       print this help and exit\n"
+                         "  -v, --version    print the version and exit\n"
+                         "\n"
+                         "Qt's own options, such as -platform xcb or -style Fusion, go to Qt.\n");
 }
 
 QString versionText()

@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
 
     QApplication::setApplicationName(QStringLiteral(QUILLOMAT_PRODUCT_NAME));
     QApplication::setApplicationVersion(QString::fromLatin1(quillomat::build::kVersionText));
-    QApplication::setOrganizationName(QStringLiteral("Tavrin"));
+    QApplication::setOrganizationName(QStringLiteral(QUILLOMAT_MAKER_NAME));
     QApplication::setDesktopFileName(QString::fromLatin1(quillomat::build::kAppId));
     // Before any widget exists, so that the window's fonts resolve to the stand-ins, and Qt's
     // words come in the desktop's language.

@@ -5,6 +5,7 @@
 // output does not compile; factor_accuracy.cpp says how far a rounded factor is from it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "core/conversions.h"
@@ -51,44 +52,82 @@ constexpr ConversionRow row(std::string_view command, std::string_view group, Fi
 
 } // namespace conversion_rows
 
+// The groups of rows as the window captions them, each typed once: every row names its group by one
+// of these, and the window's layout gives each a frame.
+namespace conversion_groups {
+inline constexpr std::string_view kArea = "Area";
+inline constexpr std::string_view kMass = "Mass";
+inline constexpr std::string_view kTemperature = "Temperature";
+inline constexpr std::string_view kPressure = "Pressure";
+inline constexpr std::string_view kPermeability = "Permeability";
+inline constexpr std::string_view kDensity = "Density";
+inline constexpr std::string_view kLength = "Length";
+inline constexpr std::string_view kVolume = "Volume";
+inline constexpr std::string_view kOilAndGasOutput = "Oil and Gas Output";
+} // namespace conversion_groups
+
 inline constexpr auto kConversionTable = [] {
     using enum FieldId;
     using namespace conversion_rows;
     using namespace units;
+    using namespace conversion_groups;
     // clang-format off
     return std::array{
-        row("CmdSQKM",   "Area",         Text1,  "km2",   {times(Text2, 100, "hectare", 100), times(Text3, 247.1, "acre", 1E6 / kAcre), times(Text4, 0.386, "sq.mile", 1E6 / (kMile * kMile))}),
-        row("CmdSQM",    "Area",         Text5,  "m2",    {times(Text6, 10.764, "ft2", 1 / kSquareFoot)}),
-        row("CmdSQFT",   "Area",         Text7,  "ft2",   {times(Text8, 0.093, "m2", kSquareFoot)}),
-        row("CmdLB",     "Mass",         Text9,  "lb",    {times(Text10, 0.454, "kg", kPound)}),
-        row("CmdKG",     "Mass",         Text11, "kg",    {times(Text12, 2.205, "lb (pound)", 1 / kPound)}),
-        row("CmdF",      "Temperature",  Text16, "F",     {reading(Text15, 32, 0.5556, 0, "C", {5, 9})}),
-        row("CmdC",      "Temperature",  Text14, "C",     {reading(Text13, 0, 1.8, 32, "F", {9, 5})}),
-        row("CmdKPA",    "Pressure",     Text17, "kPa",   {times(Text18, 0.145, "psi", 1000 / kPsi), times(Text21, 0.0102, "kgf/cm2", 1000 / kKgfPerCm2), times(Text22, 0.0098, "atm", 1000 / kAtmosphere)}),
-        row("CmdPSI",    "Pressure",     Text19, "psi",   {times(Text20, 6.895, "kPa", kPsi / 1000), times(Text23, 0.0703, "kgf/cm2", kPsi / kKgfPerCm2), times(Text24, 0.0689, "bar", kPsi / 1E5)}),
-        row("CmdDARCY",  "Permeability", Text25, "darcy", {times(Text26, 1000, "mD", 1000)}),
-        row("CmdSQCM",   "Permeability", Text27, "sq.cm", {times(Text28, 9.81E7, "darcy", 1E-4 / kDarcy)}),
-        row("CmdPPG",    "Density",      Text29, "ppg",   {times(Text30, 0.119826, "g/cm3 (S.G.)", kPound / kGallon)}),
-        row("CmdSG",     "Density",      Text31, "S.G",   {dividedBy(Text32, 0.119826, "ppg", kGallon / kPound)}),
-        row("CmdM",      "Length",       Text34, "m",     {times(Text35, 39.4, "in", 1 / kInch), times(Text33, 3.281, "ft", 1 / kFoot), times(Text36, 1.094, "yd", 1 / kYard)}),
-        row("CmdIN",     "Length",       Text37, "in",    {times(Text38, 25.4, "mm", kInch * 1000)}),
-        row("CmdFT",     "Length",       Text39, "ft",    {times(Text40, 304.8, "mm", kFoot * 1000)}),
-        row("CmdBBL",    "Volume",       Text47, "bbl",   {times(Text46, 0.159, "cu.m", kBarrel), times(Text48, 42, "gal", kGallonsPerBarrel)}),
-        row("CmdGAL",    "Volume",       Text44, "gal",   {times(Text43, 3.785, "L", kGallon)}),
-        row("CmdCUIN",   "Volume",       Text42, "cu.in", {times(Text41, 16.3871, "cm3", kInch * kInch * kInch * 1E6)}),
-        row("CmdCUFT",   "Volume",       Text49, "cu.ft", {times(Text45, 0.0283, "m3", kCubicFoot)}),
-        row("CmdCUM",    "Volume",       Text50, "cu.m",  {times(Text51, 1000, "L", 1000), times(Text52, 35.315, "cu.ft", 1 / kCubicFoot), times(Text53, 6.29, "bbl", 1 / kBarrel)}),
-        row("CmdMCF",    "Volume",       Text55, "mcf",   {times(Text54, 28.317, "m3", kCubicFoot * 1E3)}),
-        row("CmdMMCF",   "Volume",       Text57, "mmcf",  {times(Text56, 28317, "m3", kCubicFoot * 1E6)}),
-        row("CmdBCF",    "Volume",       Text59, "bcf",   {times(Text58, 28.3168, "million m3", kCubicFoot * 1E3)}),
-        row("CmdTCF",    "Volume",       Text61, "tcf",   {times(Text60, 28.3168, "billion m3", kCubicFoot * 1E3)}),
-        row("CmdBBLTON", "Oil and Gas Output", Text63, "bbl",   {timesByDensity(Text62, 0.14, "ton (crude oil)")}),
-        row("CmdMCFD",   "Oil and Gas Output", Text64, "mcfd",  {times(Text65, 28.32, "m3/d", kCubicFoot * 1E3)}),
-        row("CmdMMCFD",  "Oil and Gas Output", Text66, "mmcfd", {times(Text67, 0.02832, "million m3/d", kCubicFoot)}),
-        row("CmdBCFD",   "Oil and Gas Output", Text68, "bcfd",  {times(Text69, 0.02832, "billion m3/d", kCubicFoot)}),
-        row("CmdTCFD",   "Oil and Gas Output", Text70, "tcfd",  {times(Text71, 28.32, "billion m3/d", kCubicFoot * 1E3)}),
+        row("CmdSQKM",   kArea,            Text1,  "km2",   {times(Text2, 100, "hectare", 100), times(Text3, 247.1, "acre", 1E6 / kAcre), times(Text4, 0.386, "sq.mile", 1E6 / (kMile * kMile))}),
+        row("CmdSQM",    kArea,            Text5,  "m2",    {times(Text6, 10.764, "ft2", 1 / kSquareFoot)}),
+        row("CmdSQFT",   kArea,            Text7,  "ft2",   {times(Text8, 0.093, "m2", kSquareFoot)}),
+        row("CmdLB",     kMass,            Text9,  "lb",    {times(Text10, 0.454, "kg", kPound)}),
+        row("CmdKG",     kMass,            Text11, "kg",    {times(Text12, 2.205, "lb (pound)", 1 / kPound)}),
+        row("CmdF",      kTemperature,     Text16, "F",     {reading(Text15, 32, 0.5556, 0, "C", {5, 9})}),
+        row("CmdC",      kTemperature,     Text14, "C",     {reading(Text13, 0, 1.8, 32, "F", {9, 5})}),
+        row("CmdKPA",    kPressure,        Text17, "kPa",   {times(Text18, 0.145, "psi", 1000 / kPsi), times(Text21, 0.0102, "kgf/cm2", 1000 / kKgfPerCm2), times(Text22, 0.0098, "atm", 1000 / kAtmosphere)}),
+        row("CmdPSI",    kPressure,        Text19, "psi",   {times(Text20, 6.895, "kPa", kPsi / 1000), times(Text23, 0.0703, "kgf/cm2", kPsi / kKgfPerCm2), times(Text24, 0.0689, "bar", kPsi / 1E5)}),
+        row("CmdDARCY",  kPermeability,    Text25, "darcy", {times(Text26, 1000, "mD", 1000)}),
+        row("CmdSQCM",   kPermeability,    Text27, "sq.cm", {times(Text28, 9.81E7, "darcy", 1E-4 / kDarcy)}),
+        row("CmdPPG",    kDensity,         Text29, "ppg",   {times(Text30, 0.119826, "g/cm3 (S.G.)", kPound / kGallon)}),
+        row("CmdSG",     kDensity,         Text31, "S.G",   {dividedBy(Text32, 0.119826, "ppg", kGallon / kPound)}),
+        row("CmdM",      kLength,          Text34, "m",     {times(Text35, 39.4, "in", 1 / kInch), times(Text33, 3.281, "ft", 1 / kFoot), times(Text36, 1.094, "yd", 1 / kYard)}),
+        row("CmdIN",     kLength,          Text37, "in",    {times(Text38, 25.4, "mm", kInch * 1000)}),
+        row("CmdFT",     kLength,          Text39, "ft",    {times(Text40, 304.8, "mm", kFoot * 1000)}),
+        row("CmdBBL",    kVolume,          Text47, "bbl",   {times(Text46, 0.159, "cu.m", kBarrel), times(Text48, 42, "gal", kGallonsPerBarrel)}),
+        row("CmdGAL",    kVolume,          Text44, "gal",   {times(Text43, 3.785, "L", kGallon)}),
+        row("CmdCUIN",   kVolume,          Text42, "cu.in", {times(Text41, 16.3871, "cm3", kInch * kInch * kInch * 1E6)}),
+        row("CmdCUFT",   kVolume,          Text49, "cu.ft", {times(Text45, 0.0283, "m3", kCubicFoot)}),
+        row("CmdCUM",    kVolume,          Text50, "cu.m",  {times(Text51, 1000, "L", 1000), times(Text52, 35.315, "cu.ft", 1 / kCubicFoot), times(Text53, 6.29, "bbl", 1 / kBarrel)}),
+        row("CmdMCF",    kVolume,          Text55, "mcf",   {times(Text54, 28.317, "m3", kCubicFoot * 1E3)}),
+        row("CmdMMCF",   kVolume,          Text57, "mmcf",  {times(Text56, 28317, "m3", kCubicFoot * 1E6)}),
+        row("CmdBCF",    kVolume,          Text59, "bcf",   {times(Text58, 28.3168, "million m3", kCubicFoot * 1E3)}),
+        row("CmdTCF",    kVolume,          Text61, "tcf",   {times(Text60, 28.3168, "billion m3", kCubicFoot * 1E3)}),
+        row("CmdBBLTON", kOilAndGasOutput, Text63, "bbl",   {timesByDensity(Text62, 0.14, "ton (crude oil)")}),
+        row("CmdMCFD",   kOilAndGasOutput, Text64, "mcfd",  {times(Text65, 28.32, "m3/d", kCubicFoot * 1E3)}),
+        row("CmdMMCFD",  kOilAndGasOutput, Text66, "mmcfd", {times(Text67, 0.02832, "million m3/d", kCubicFoot)}),
+        row("CmdBCFD",   kOilAndGasOutput, Text68, "bcfd",  {times(Text69, 0.02832, "billion m3/d", kCubicFoot)}),
+        row("CmdTCFD",   kOilAndGasOutput, Text70, "tcfd",  {times(Text71, 28.32, "billion m3/d", kCubicFoot * 1E3)}),
     };
     // clang-format on
+}();
+
+// The groups in the window's order, each once, as the rows name them.
+inline constexpr auto kConversionGroups = [] {
+    const auto opensItsGroup = [](std::size_t index) {
+        return std::ranges::none_of(kConversionTable.begin(), kConversionTable.begin() + index,
+            [index](const ConversionRow& row) { return row.group == kConversionTable.at(index).group; });
+    };
+    constexpr std::size_t count = [&] {
+        std::size_t groups = 0;
+        for (std::size_t index = 0; index < kConversionTable.size(); ++index) {
+            groups += opensItsGroup(index) ? 1 : 0;
+        }
+        return groups;
+    }();
+    std::array<std::string_view, count> groups{};
+    std::size_t next = 0;
+    for (std::size_t index = 0; index < kConversionTable.size(); ++index) {
+        if (opensItsGroup(index)) {
+            groups.at(next++) = kConversionTable.at(index).group;
+        }
+    }
+    return groups;
 }();
 
 } // namespace quillomat

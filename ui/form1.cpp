@@ -116,13 +116,13 @@ Form1::Form1(FormServices services, QWidget* parent)
     scroll->setWidget(central);
     setCentralWidget(scroll);
 
-    m_fields = buildLayout(*central);
+    m_widgets = buildLayout(*central);
     // A double-click selects a number as the user writes it.
-    for (TextField* field : m_fields.all) {
+    for (TextField* field : m_widgets.fields.all) {
         field->setNumberConventions(m_services.conventions);
     }
-    buildMenuBar(*menuBar());
-    describeForAssistiveTools(*central);
+    m_widgets.menuItems = buildMenuBar(*menuBar());
+    describeForAssistiveTools(m_widgets);
     // The keyboard reaches everything: F10 into the menu bar with its current item marked, the focus
     // always in sight and ringed.
     enterMenuBarWithF10(*this);
@@ -136,19 +136,21 @@ Form1::Form1(FormServices services, QWidget* parent)
     keepWindowOnScreen(*this, *scroll);
 
     // The buttons, menu items and share picture act on click only; nothing else is connected.
-    auto* converted = new ConvertedInputs(m_fields, m_services.conventions, this);
-    auto* announcer = new ResultAnnouncer(this, m_services.raiseNotification);
-    bindCommands(*this, *this, *converted, *announcer, m_services);
+    auto* converted = new ConvertedInputs(m_widgets.fields, m_services.conventions, this);
+    // One activity for every announcement, as the newest is what the window shows.
+    auto* announcer = new ResultAnnouncer(
+        this, m_services.raiseNotification, QStringLiteral(QUILLOMAT_PRODUCT_NAME ".Announcement"));
+    bindCommands(*this, m_widgets, *this, *converted, *announcer, m_services);
 }
 
 std::string Form1::read(FieldId field) const
 {
-    return m_fields.field(field)->text().toStdString();
+    return m_widgets.fields.field(field)->text().toStdString();
 }
 
 void Form1::write(FieldId field, std::string_view text)
 {
-    TextField* edit = m_fields.field(field);
+    TextField* edit = m_widgets.fields.field(field);
     edit->setText(toQString(text));
     // Show the start, sign and leading digits, of a result longer than the field is wide.
     edit->setCursorPosition(0);

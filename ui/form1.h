@@ -28,7 +28,7 @@ public:
 
 private:
     FormServices m_services;
-    FieldWidgets m_fields{};
+    WindowWidgets m_widgets{};
 };
 
 } // namespace quillomat

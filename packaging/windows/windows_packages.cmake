@@ -4,15 +4,15 @@ install(TARGETS quillomat RUNTIME DESTINATION .)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 
-set(CPACK_PACKAGE_NAME "Quillomat")
-set(CPACK_PACKAGE_VENDOR "Tavrin")
+set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
+set(CPACK_PACKAGE_VENDOR "${QUILLOMAT_MAKER_NAME}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Oil and gas unit conversion calculator")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QUILLOMAT_MAKER_SITE}")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Quillomat")
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Quillomat")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "${PROJECT_NAME}")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${PROJECT_NAME}")
 # The Start-menu entry: quillomat.exe, shown with the icon the exe carries.
-set(CPACK_PACKAGE_EXECUTABLES "quillomat" "Quillomat")
+set(CPACK_PACKAGE_EXECUTABLES "quillomat" "${PROJECT_NAME}")
 # The exe is linked stripped already (app/CMakeLists.txt): what is packaged is what was tested.
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_GENERATOR ZIP NSIS)
@@ -23,8 +23,8 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_names.cmake)
 # 32-bit side), installs into the 64-bit Program Files and writes the 64-bit registry view.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_PACKAGE_NAME "Quillomat") # also the Start-menu folder
-set(CPACK_NSIS_DISPLAY_NAME "Quillomat")
+set(CPACK_NSIS_PACKAGE_NAME "${PROJECT_NAME}") # also the Start-menu folder
+set(CPACK_NSIS_DISPLAY_NAME "${PROJECT_NAME}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME "quillomat.exe")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/quillomat.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/quillomat.ico)

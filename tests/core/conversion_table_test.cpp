@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "core/group_list.h"
 #include "tests/expected_texts.h"
 
 namespace quillomat {
@@ -128,6 +129,14 @@ TEST(ConversionTable, EveryFieldIsTheInputOrAnOutputOfExactlyOneRow)
     for (int number = 1; number <= kFieldCount; ++number) {
         EXPECT_EQ(inputs.count(number) + outputs.count(number), 1U) << "Text" << number;
     }
+}
+
+// The help and the package's texts list the window's nine groups, as the window shows them, in
+// its reading order.
+TEST(ConversionTable, ListsItsGroupsInTheWindowsOrder)
+{
+    EXPECT_EQ(groupList(),
+        "area, mass, temperature, pressure, permeability, density, length, volume, and oil and gas output");
 }
 
 TEST(ConversionTable, UnknownCommandIsRejected)

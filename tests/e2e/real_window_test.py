@@ -1409,7 +1409,7 @@ def locale_starts(start_command, platform, out_dir, scratch, x_env):
     return failures
 
 
-# The keyboard's focus ring: its colour as red, green, blue (ui/widgets/focus_ring.h), drawn around
+# The keyboard's focus ring: its colour as red, green, blue (ui/keyboard/focus_ring.h), drawn around
 # the focused field or button. Tab stops: 30 inputs, 30 Convert buttons, 41 outputs, Reset, Report
 # Bugs, Exit and the share picture.
 FOCUS_RING = bytes((0, 80, 160))

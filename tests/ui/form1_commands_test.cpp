@@ -19,6 +19,7 @@
 
 #include "core/conversions.h"
 #include "tests/expected_texts.h"
+#include "tests/ui/element_links.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
@@ -103,11 +104,8 @@ int statusAfter(const std::function<void()>& actions, bool endFirst = true)
 
 const LinkTarget& targetOf(const QString& element)
 {
-    for (const LinkTarget& target : linkTargets()) {
-        if (QString::fromUtf8(target.element.data(), static_cast<qsizetype>(target.element.size()))
-            == element) {
-            return target;
-        }
+    if (const LinkTarget* target = test::linkOfElement(element)) {
+        return *target;
     }
     throw std::out_of_range("no link for " + element.toStdString());
 }

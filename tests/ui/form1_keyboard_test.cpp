@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "tests/expected_texts.h"
+#include "tests/ui/element_links.h"
 #include "tests/ui/quiet_services.h"
 #include "tests/ui/window_checks.h"
 #include "ui/commands/web_links.h"
@@ -68,12 +69,8 @@ void pressKeys(const QList<Qt::Key>& keys)
 
 QUrl addressOf(const QString& element)
 {
-    for (const LinkTarget& target : linkTargets()) {
-        if (QLatin1String(target.element.data(), qsizetype(target.element.size())) == element) {
-            return target.address;
-        }
-    }
-    return {};
+    const LinkTarget* target = test::linkOfElement(element);
+    return target == nullptr ? QUrl() : target->address;
 }
 
 QRect inWindow(const QWidget& widget)

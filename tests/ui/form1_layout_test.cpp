@@ -23,6 +23,7 @@
 #include "core/factor_accuracy.h"
 #include "tests/expected_texts.h"
 #include "tests/ui/quiet_services.h"
+#include "tests/ui/window_checks.h"
 #include "ui/form1.h"
 #include "ui/identity/link_addresses.h"
 #include "ui/layout/window_fonts.h"
@@ -668,20 +669,12 @@ private slots:
         auto* decoration = qobject_cast<PictureLabel*>(picture);
         auto* button = qobject_cast<PictureButton*>(picture);
         QVERIFY(decoration != nullptr || button != nullptr);
-        QVERIFY(decoration != nullptr ? decoration->hasPicture() : button->hasPicture());
         QVERIFY(picture->isVisible());
         QCOMPARE(inCentral(*picture), rect);
         QCOMPARE(picture->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(!picture->accessibleName().isEmpty());
-        // Drawn, not blank: a picture has many colours.
-        const QImage image = picture->grab().toImage();
-        QSet<QRgb> colors;
-        for (int y = 0; y < image.height(); y += 2) {
-            for (int x = 0; x < image.width(); x += 2) {
-                colors.insert(image.pixel(x, y));
-            }
-        }
-        QVERIFY(colors.size() > 20);
+        // Drawn from its file, not blank.
+        QVERIFY(test::showsAPicture(picture->grab().toImage()));
     }
 
     void pictureClick_data()

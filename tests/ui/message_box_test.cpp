@@ -12,6 +12,7 @@
 
 #include "core/conversions.h"
 #include "tests/expected_texts.h"
+#include "tests/ui/element_links.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
 #include "ui/platform/message_box.h"
@@ -272,8 +273,8 @@ private slots:
     void addressStandsOnItsOwnLine_data()
     {
         QTest::addColumn<QUrl>("address");
-        for (const LinkTarget& target : linkTargets()) {
-            QTest::newRow(target.element.data()) << target.address;
+        for (const test::ElementLink& link : test::elementLinks()) {
+            QTest::newRow(qPrintable(test::elementName(link))) << link.target->address;
         }
     }
 

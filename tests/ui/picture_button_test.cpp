@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/ui/window_checks.h"
 #include "ui/keyboard/focus_ring.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/picture_label.h"
@@ -43,9 +44,9 @@ private slots:
         PictureLabel picture(kShare, m_window.get());
         picture.setGeometry(QRect(QPoint(20, 60), kShareSize));
         picture.show();
-        QVERIFY(m_button->hasPicture());
         QVERIFY(!m_button->hasFocus());
         const QImage plain = picture.grab().toImage();
+        QVERIFY(test::showsAPicture(plain));
         QCOMPARE(m_button->grab().toImage(), plain);
         // Nor does a press change it.
         m_button->setDown(true);

@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include "tests/expected_texts.h"
+#include "tests/ui/element_links.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/commands/web_links.h"
 #include "ui/form1.h"
@@ -55,10 +56,8 @@ QString changelogFirstChange(const QString& path)
 
 QString bugReportSubject()
 {
-    for (const LinkTarget& target : linkTargets()) {
-        if (target.element == "Command1") {
-            return QUrlQuery(target.address).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
-        }
+    if (const LinkTarget* target = test::linkOfElement(QStringLiteral("Command1"))) {
+        return QUrlQuery(target->address).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
     }
     return QStringLiteral("(no Command1 link)");
 }

@@ -1,8 +1,10 @@
 // The link table: each element's address, the share and bug-report addresses, and opening a link.
+#include <QSet>
 #include <QTest>
 #include <QUrlQuery>
 
 #include "tests/expected_texts.h"
+#include "tests/ui/element_links.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/commands/error_messages.h"
 #include "ui/commands/web_links.h"
@@ -14,13 +16,7 @@ namespace {
 
 const LinkTarget* findTarget(const QString& element)
 {
-    for (const LinkTarget& target : linkTargets()) {
-        if (QString::fromUtf8(target.element.data(), static_cast<qsizetype>(target.element.size()))
-            == element) {
-            return &target;
-        }
-    }
-    return nullptr;
+    return test::linkOfElement(element);
 }
 
 QString makerSite()
@@ -61,13 +57,17 @@ private slots:
     void everyElementHasOneAddress()
     {
         QStringList elements;
-        for (const LinkTarget& target : linkTargets()) {
-            elements.append(
-                QString::fromUtf8(target.element.data(), static_cast<qsizetype>(target.element.size())));
+        QList<const LinkTarget*> targets;
+        for (const test::ElementLink& link : test::elementLinks()) {
+            elements.append(test::elementName(link));
+            targets.append(link.target);
         }
         elements.sort();
         QCOMPARE(elements,
             QStringList({"About", "Check4updates", "Command1", "Contact", "Image3", "RigzoneConversion"}));
+        // One address for each of them, and no address that none opens.
+        QCOMPARE(QSet<const LinkTarget*>(targets.begin(), targets.end()).size(), targets.size());
+        QCOMPARE(linkTargets().size(), static_cast<std::size_t>(targets.size()));
     }
 
     // The maker's address travels as one encoded value: an unencoded "&" or "?" in it would cut it short.

@@ -1,5 +1,5 @@
 // What several window tests measure the same way: the contrast of two colours as WCAG 2 defines it,
-// and giving a control the focus as the keyboard does.
+// whether a picture is drawn, and giving a control the focus as the keyboard does.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QImage>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 
@@ -28,6 +30,18 @@ inline double contrast(const QColor& a, const QColor& b)
     const double la = relativeLuminance(a);
     const double lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether image shows a picture, not a blank: a picture has many colours.
+inline bool showsAPicture(const QImage& image)
+{
+    QSet<QRgb> colors;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            colors.insert(image.pixel(x, y));
+        }
+    }
+    return colors.size() > 20;
 }
 
 // Gives control the focus as the keyboard does: from its neighbour in the tab order, by Tab.

@@ -2,12 +2,12 @@
 // tooltips and the tab order, all from the conversion table.
 #pragma once
 
-class QWidget;
+#include "ui/widgets/window_widgets.h"
 
 namespace quillomat {
 
-// window holds the built layout: the fields Text1 .. Text71, the Convert buttons, the side buttons
-// and the picture buttons.
-void describeForAssistiveTools(QWidget& window);
+// widgets: the built layout, the fields Text1 .. Text71, the Convert buttons, the side buttons and
+// the picture buttons.
+void describeForAssistiveTools(const WindowWidgets& widgets);
 
 } // namespace quillomat

@@ -10,17 +10,10 @@
 
 namespace quillomat {
 
-namespace {
-
-// One activity for every announcement: a newer one replaces what a reader has not yet said of an
-// older one, as the newer one is what the window now shows.
-const QString kActivityId = QStringLiteral("Quillomat.Announcement");
-
-} // namespace
-
-ResultAnnouncer::ResultAnnouncer(QWidget* window, UiaNotifier raiseNotification)
+ResultAnnouncer::ResultAnnouncer(QWidget* window, UiaNotifier raiseNotification, QString activityId)
     : QWidget(window)
     , m_raiseNotification(std::move(raiseNotification))
+    , m_activityId(std::move(activityId))
 {
     setObjectName(QStringLiteral("ResultAnnouncer"));
     // No room, no paint, no clicks, no focus: the window looks and behaves as without it.
@@ -45,7 +38,7 @@ void ResultAnnouncer::announce(const QString& text)
     // say this text once, from the notification.
     if (m_raiseNotification) {
         m_raiseNotification({window()->winId(), NotificationKind::ActionCompleted,
-            NotificationProcessing::MostRecent, text, kActivityId});
+            NotificationProcessing::MostRecent, text, m_activityId});
     }
 }
 

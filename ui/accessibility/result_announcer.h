@@ -20,8 +20,9 @@ class ResultAnnouncer : public QWidget {
 
 public:
     // The window's one announcer, hidden until its first announcement; each announcement is also
-    // handed to raiseNotification.
-    ResultAnnouncer(QWidget* window, UiaNotifier raiseNotification);
+    // handed to raiseNotification as the one activity activityId, so that a newer announcement
+    // replaces what a reader has not yet said of an older one.
+    ResultAnnouncer(QWidget* window, UiaNotifier raiseNotification, QString activityId);
 
     // Shows the announcer anew with text as its accessible name, so that a screen reader speaks it,
     // and raises it as a notification of a completed action on the window.
@@ -31,6 +32,7 @@ public:
 
 private:
     UiaNotifier m_raiseNotification;
+    QString m_activityId;
     QString m_announcement;
 };
 

@@ -1,7 +1,6 @@
-// The binding table: element name -> command, each run inside the guard.
+// The binding of each element's command, each run inside the guard.
 #include "ui/commands/command_bindings.h"
 
-#include <array>
 #include <functional>
 #include <string>
 
@@ -26,37 +25,19 @@ namespace quillomat {
 
 namespace {
 
-enum class WindowCommand { Reset, Exit };
-
-struct WindowBinding {
-    const char* element;
-    WindowCommand command;
-};
-
-// The Convert buttons come from the conversion table and the links from the link table.
-constexpr std::array kWindowBindings{
-    WindowBinding{"CmdRESET", WindowCommand::Reset},
-    WindowBinding{"CmdExit", WindowCommand::Exit},
-    WindowBinding{"Exit", WindowCommand::Exit},
-};
-
 // After a failed Convert's box, the row's input takes the focus with its whole text selected, the
 // caret at its start so that its start shows: typing replaces it. The input is the field to mend
 // even where the message names a result's field (an overflow): that field only holds what a
 // Convert writes, and nothing was written; the number that overflowed came from the input.
-void selectForCorrection(QWidget& window, FieldId input)
+void selectForCorrection(TextField& field)
 {
-    auto* field = window.findChild<TextField*>(toQString(fieldName(input)));
-    if (field == nullptr) {
-        return;
-    }
     // In a window that is not active yet (the box has just closed), the field is where the focus
     // goes once the window is active again.
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAllFromStart();
+    field.setFocus(Qt::OtherFocusReason);
+    field.selectAllFromStart();
 }
 
-void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& converted,
+void convert(const ConversionRow& row, TextField& input, FieldStore& fields, ConvertedInputs& converted,
     ResultAnnouncer& announcer, QWidget& window, const FormServices& services)
 {
     std::string inputText;
@@ -73,74 +54,69 @@ void convert(const ConversionRow& row, FieldStore& fields, ConvertedInputs& conv
             return conversionErrorText(error, {row, inputText}, services.conventions, services.numberExample);
         });
     if (!done) {
-        selectForCorrection(window, row.input);
+        selectForCorrection(input);
     }
 }
 
-void runWindowCommand(WindowCommand command, FieldStore& fields, ConvertedInputs& converted,
-    ResultAnnouncer& announcer, QWidget& window, const FormServices& services)
+void reset(FieldStore& fields, ConvertedInputs& converted, ResultAnnouncer& announcer)
 {
-    runGuarded(&window, services, [&] {
-        switch (command) {
-        case WindowCommand::Reset:
-            // First, so that the emptied inputs mark no result earlier on the way.
-            converted.forgetAll();
-            resetFields(fields);
-            // The focus stays where it was, so nothing else tells a screen reader the fields are empty.
-            announcer.announce(resetAnnouncement());
-            break;
-        case WindowCommand::Exit:
-            // Closes the window and leaves the event loop with status 0; nothing asks first.
-            QCoreApplication::quit();
-            break;
-        }
-    });
-}
-
-// Connects the click of element, a button (the share picture among them) or a menu item; false
-// when it is neither.
-bool connectClick(QObject* element, QWidget& window, const std::function<void()>& command)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(element)) {
-        QObject::connect(button, &QAbstractButton::clicked, &window, command);
-    } else if (auto* action = qobject_cast<QAction*>(element)) {
-        QObject::connect(action, &QAction::triggered, &window, command);
-    } else {
-        return false;
-    }
-    return true;
+    // First, so that the emptied inputs mark no result earlier on the way.
+    converted.forgetAll();
+    resetFields(fields);
+    // The focus stays where it was, so nothing else tells a screen reader the fields are empty.
+    announcer.announce(resetAnnouncement());
 }
 
 } // namespace
 
-void bindCommands(QWidget& window, FieldStore& fields, ConvertedInputs& converted, ResultAnnouncer& announcer,
-    const FormServices& services)
+void bindCommands(QWidget& window, const WindowWidgets& widgets, FieldStore& fields,
+    ConvertedInputs& converted, ResultAnnouncer& announcer, const FormServices& services)
 {
-    const auto bind = [&](std::string_view element, const std::function<void()>& command) {
-        const QString name = toQString(element);
-        if (!connectClick(window.findChild<QObject*>(name), window, command)) {
-            qWarning(QUILLOMAT_PRODUCT_NAME ": no clickable element %s in the window", qPrintable(name));
-        }
-    };
+    const auto table = conversionTable();
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        QObject::connect(widgets.convertButtons.at(index), &QAbstractButton::clicked, &window,
+            [&row = table[index], input = widgets.fields.field(table[index].input), &fields, &converted,
+                &announcer, &window,
+                services] { convert(row, *input, fields, converted, announcer, window, services); });
+    }
 
-    for (const ConversionRow& row : conversionTable()) {
-        bind(row.command, [&row, &fields, &converted, &announcer, &window, services] {
-            convert(row, fields, converted, announcer, window, services);
-        });
+    // The command of a side button, menu item or the share picture, run inside the guard.
+    const auto commandOf = [&](const QObject& element, ClickCommand command) -> std::function<void()> {
+        std::function<void()> run;
+        switch (command) {
+        case ClickCommand::Reset:
+            run = [&fields, &converted, &announcer] { reset(fields, converted, announcer); };
+            break;
+        case ClickCommand::Exit:
+            // Closes the window and leaves the event loop with status 0; nothing asks first.
+            run = [] { QCoreApplication::quit(); };
+            break;
+        case ClickCommand::OpenAbout:
+        case ClickCommand::OpenContact:
+        case ClickCommand::OpenRigzoneConversion:
+        case ClickCommand::OpenUpdates:
+        case ClickCommand::ReportBug:
+        case ClickCommand::Share: {
+            const LinkTarget* target = linkTargetOf(command);
+            if (target == nullptr) {
+                qWarning(QUILLOMAT_PRODUCT_NAME ": no address for %s", qPrintable(element.objectName()));
+                return [] {};
+            }
+            run = [target, services] { openLink(*target, services); };
+            break;
+        }
+        }
+        return [run, &window, services] { runGuarded(&window, services, run); };
+    };
+    for (const auto& [button, command] : widgets.buttons) {
+        QObject::connect(button, &QAbstractButton::clicked, &window, commandOf(*button, command));
     }
-    for (const WindowBinding& binding : kWindowBindings) {
-        bind(
-            binding.element, [command = binding.command, &fields, &converted, &announcer, &window, services] {
-                runWindowCommand(command, fields, converted, announcer, window, services);
-            });
+    for (const auto& [action, command] : widgets.menuItems) {
+        QObject::connect(action, &QAction::triggered, &window, commandOf(*action, command));
     }
-    for (const LinkTarget& target : linkTargets()) {
-        bind(target.element, [&target, &window, services] {
-            runGuarded(&window, services, [&] { openLink(target, services); });
-        });
-    }
+
     // A paste too long for a field is refused by the field itself, which says so through the window.
-    for (TextField* field : window.findChildren<TextField*>()) {
+    for (TextField* field : widgets.fields.all) {
         QObject::connect(
             field, &TextField::editRefused, &window, [&window, services](const QString& message) {
                 services.showMessage(&window, messageTitle(), message);

@@ -25,10 +25,7 @@ ConvertedInputs::ConvertedInputs(const FieldWidgets& fields, NumberConventions c
     }
     // m_rows is complete: its elements stay where they are.
     for (RowState& state : m_rows) {
-        if (state.input != nullptr) {
-            connect(
-                state.input, &QLineEdit::textChanged, this, [this, &state] { showWhetherEarlier(state); });
-        }
+        connect(state.input, &QLineEdit::textChanged, this, [this, &state] { showWhetherEarlier(state); });
         // Only the user edits a result: a Convert or Reset writes it.
         for (ResultField* result : state.results) {
             connect(result, &QLineEdit::textEdited, this, [&state, result] { untie(state, result); });
@@ -61,7 +58,7 @@ void ConvertedInputs::forgetAll()
 
 void ConvertedInputs::showWhetherEarlier(const RowState& state) const
 {
-    if (!state.read || state.input == nullptr) {
+    if (!state.read) {
         return;
     }
     const QString note = earlierResultNote(*state.row, *state.read, state.input->text(), m_conventions);

@@ -18,6 +18,7 @@ namespace quillomat {
 
 class ConvertedInputs final : public QObject {
 public:
+    // fields: every field, as the layout builder made them.
     ConvertedInputs(const FieldWidgets& fields, NumberConventions conventions, QObject* parent = nullptr);
 
     // The row's Convert read text as value and wrote every result of the row.

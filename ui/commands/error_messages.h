@@ -30,7 +30,7 @@ struct FailedConversion {
 // input has the same unit. A field that holds only the blanks a number may carry is called empty.
 // An overflow names the output the error carries ("The result in the acre field, from "1E306" in
 // the km2 field, ..."), or the input where it carries none. The quote shows the text as typed
-// (visible_text.h), the locale's own signs of conventions as themselves. numberExample is how the
+// (text/visible_text.h), the locale's own signs of conventions as themselves. numberExample is how the
 // desktop writes 1234.5 (empty leaves that sentence out). A message that spells a character out in
 // the quote or the example ends by saying once what the spelling means: "(<U+200B> is a character
 // that shows nothing.)".

@@ -1,6 +1,7 @@
 // The link table and opening a link.
 #include "ui/commands/web_links.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -59,14 +60,21 @@ LinkError::LinkError(QUrl address)
 std::span<const LinkTarget> linkTargets()
 {
     static const std::array<LinkTarget, 6> targets{{
-        {"About", makerPage("/about.html")},
-        {"Contact", makerPage("/contact.html")},
-        {"RigzoneConversion", QUrl(QString::fromUtf8(build::kRigzoneUrl))},
-        {"Check4updates", makerPage("/updates.html")},
-        {"Command1", bugReportAddress()},
-        {"Image3", shareAddress()},
+        {ClickCommand::OpenAbout, makerPage("/about.html")},
+        {ClickCommand::OpenContact, makerPage("/contact.html")},
+        {ClickCommand::OpenRigzoneConversion, QUrl(QString::fromUtf8(build::kRigzoneUrl))},
+        {ClickCommand::OpenUpdates, makerPage("/updates.html")},
+        {ClickCommand::ReportBug, bugReportAddress()},
+        {ClickCommand::Share, shareAddress()},
     }};
     return targets;
+}
+
+const LinkTarget* linkTargetOf(ClickCommand command)
+{
+    const auto targets = linkTargets();
+    const auto target = std::ranges::find(targets, command, &LinkTarget::command);
+    return target == targets.end() ? nullptr : &*target;
 }
 
 void openLink(const LinkTarget& target, const FormServices& services)

@@ -4,16 +4,16 @@
 
 #include <span>
 #include <stdexcept>
-#include <string_view>
 
 #include <QUrl>
 
 #include "ui/platform/form_services.h"
+#include "ui/widgets/window_widgets.h"
 
 namespace quillomat {
 
 struct LinkTarget {
-    std::string_view element; // the objectName of the element whose click opens it: "About"
+    ClickCommand command; // what a click on the elements that open it does: OpenAbout
     QUrl address;
 };
 
@@ -32,8 +32,11 @@ private:
     QUrl m_address;
 };
 
-// About, Contact, RigzoneConversion, Check4updates, Command1 (Report Bugs) and Image3 (share).
+// About, Contact, Rigzone Conversion, Updates, Report Bugs and the share picture.
 std::span<const LinkTarget> linkTargets();
+
+// The target a click with command opens; nullptr where command opens no link (Reset, Exit).
+const LinkTarget* linkTargetOf(ClickCommand command);
 
 // Hands the address to the platform and returns at once; throws LinkError when nothing opened it.
 void openLink(const LinkTarget& target, const FormServices& services);

@@ -1,4 +1,4 @@
-// The banner's title, typed once: Label2 shows it, the share link sends it, and make_title_font.py
+// The banner's title, typed once: Label2 shows it, the share link sends it, and layout/make_title_font.py
 // reads it from this file to cut the title's font down to its characters.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The window's style with the focus ring added: whatever the platform's style draws for a text
 // field or a push button, and then, while it has the keyboard's focus, the ring of
-// widgets/focus_ring.h over its edge. Everything else is the platform's style unchanged.
+// keyboard/focus_ring.h over its edge. Everything else is the platform's style unchanged.
 #pragma once
 
 #include <QProxyStyle>

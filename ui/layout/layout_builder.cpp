@@ -1,6 +1,5 @@
 #include "ui/layout/layout_builder.h"
 
-#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -74,12 +73,14 @@ QPushButton* addButton(
 // fields and the Convert button are the conversion table's row's; the layout's row places them.
 class RowBuilder {
 public:
-    RowBuilder(QWidget& group, const ConversionRow& row, const Row& placed, FieldWidgets& fields)
+    RowBuilder(QWidget& group, const ConversionRow& row, const Row& placed, FieldWidgets& fields,
+        QAbstractButton*& convertButton)
         : m_group(group)
         , m_row(row)
         , m_placed(placed)
         , m_top(pixels(placed.top))
         , m_fields(fields)
+        , m_convertButton(convertButton)
     {
     }
 
@@ -115,8 +116,9 @@ public:
                 const std::size_t index = fieldsSeen++;
                 addField(element, fieldAt(index))->setUnit(toQString(unitAt(index)));
             } else if (element.kind == ElementKind::Convert) {
-                addButton(m_group, m_row.command, QLatin1String(kConvertCaption), windowFont(),
-                    {pixels(element.left), m_top, pixels(kConvertWidth), pixels(kConvertHeight)});
+                m_convertButton
+                    = addButton(m_group, m_row.command, QLatin1String(kConvertCaption), windowFont(),
+                        {pixels(element.left), m_top, pixels(kConvertWidth), pixels(kConvertHeight)});
             }
         }
     }
@@ -178,6 +180,7 @@ private:
     const Row& m_placed;
     int m_top;
     FieldWidgets& m_fields;
+    QAbstractButton*& m_convertButton;
     TextField* m_lastField = nullptr;
 };
 
@@ -207,25 +210,26 @@ QRect toPixels(const TwipRect& rect)
     return {pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height)};
 }
 
-FieldWidgets buildLayout(QWidget& central)
+WindowWidgets buildLayout(QWidget& central)
 {
-    FieldWidgets fields{};
+    WindowWidgets widgets{};
+    FieldWidgets& fields = widgets.fields;
 
-    // By caption, the name the conversion table's rows give their group.
-    std::map<std::string_view, QWidget*> groupWidgets;
+    std::vector<QWidget*> groupWidgets; // in the order of groups()
     for (const Group& group : groups()) {
         auto* frame = new GroupFrame(toQString(group.caption), kRed, &central);
         frame->setObjectName(toQString(group.name));
         frame->setFont(groupCaptionFont());
         frame->setGeometry(toPixels(group.rect));
-        groupWidgets.emplace(group.caption, frame);
+        groupWidgets.push_back(frame);
     }
 
     // The layout places the table's rows in its order, one for one (layout_tables.cpp checks it).
     const auto table = conversionTable();
     const auto placed = rows();
     const auto builder = [&](std::size_t index) {
-        return RowBuilder(*groupWidgets.at(table[index].group), table[index], placed[index], fields);
+        return RowBuilder(*groupWidgets.at(groupOfRow(index)), table[index], placed[index], fields,
+            widgets.convertButtons.at(index));
     };
     for (std::size_t index = 0; index < table.size(); ++index) {
         builder(index).addCaptions();
@@ -241,7 +245,9 @@ FieldWidgets buildLayout(QWidget& central)
     }
 
     for (const SideButton& button : sideButtons()) {
-        addButton(central, button.name, toQString(button.caption), sideButtonFont(), toPixels(button.rect));
+        widgets.buttons.push_back({addButton(central, button.name, toQString(button.caption),
+                                       sideButtonFont(), toPixels(button.rect)),
+            button.command});
     }
 
     for (const TextLabel& text : textLabels()) {
@@ -250,9 +256,14 @@ FieldWidgets buildLayout(QWidget& central)
     }
 
     for (const Picture& picture : pictures()) {
-        QWidget* widget = picture.role == PictureRole::Button
-            ? static_cast<QWidget*>(new PictureButton(toQString(picture.resource), &central))
-            : new PictureLabel(toQString(picture.resource), &central);
+        QWidget* widget = nullptr;
+        if (picture.command) {
+            auto* button = new PictureButton(toQString(picture.resource), &central);
+            widgets.buttons.push_back({button, *picture.command});
+            widget = button;
+        } else {
+            widget = new PictureLabel(toQString(picture.resource), &central);
+        }
         widget->setObjectName(toQString(picture.name));
         widget->setAccessibleName(toQString(picture.accessibleName));
         widget->setGeometry(toPixels(picture.rect));
@@ -264,15 +275,18 @@ FieldWidgets buildLayout(QWidget& central)
     outline->setObjectName(toQString(kCreditsOutlineName));
     outline->setGeometry(toPixels(kCreditsOutline));
 
-    return fields;
+    return widgets;
 }
 
-void buildMenuBar(QMenuBar& menuBar)
+std::vector<Clickable<QAction>> buildMenuBar(QMenuBar& menuBar)
 {
+    std::vector<Clickable<QAction>> items;
     for (const MenuItem& item : menuItems()) {
         QAction* action = menuBar.addAction(toQString(item.caption));
         action->setObjectName(toQString(item.name));
+        items.push_back({action, item.command});
     }
+    return items;
 }
 
 } // namespace quillomat

@@ -53,16 +53,17 @@ constexpr Row row(int top, std::initializer_list<RowElement> elements)
 }
 
 // clang-format off
+// Each group of the conversion table, by the caption its rows name it with.
 constexpr std::array kGroups = {
-    Group{"Area",   "Area",               {120,   480,  7335, 1335}},
-    Group{"Frame1", "Mass",               {120,   1920, 7335, 975}},
-    Group{"Frame2", "Temperature",        {120,   3000, 7335, 975}},
-    Group{"Frame3", "Pressure",           {120,   4080, 7335, 975}},
-    Group{"Frame4", "Permeability",       {120,   5160, 7335, 975}},
-    Group{"Frame5", "Density",            {120,   6240, 7335, 975}},
-    Group{"Frame6", "Length",             {10800, 480,  6855, 1335}},
-    Group{"Frame7", "Volume",             {10800, 1920, 6855, 4215}},
-    Group{"Frame8", "Oil and Gas Output", {10800, 6240, 6855, 2175}},
+    Group{"Area",   conversion_groups::kArea,            {120,   480,  7335, 1335}},
+    Group{"Frame1", conversion_groups::kMass,            {120,   1920, 7335, 975}},
+    Group{"Frame2", conversion_groups::kTemperature,     {120,   3000, 7335, 975}},
+    Group{"Frame3", conversion_groups::kPressure,        {120,   4080, 7335, 975}},
+    Group{"Frame4", conversion_groups::kPermeability,    {120,   5160, 7335, 975}},
+    Group{"Frame5", conversion_groups::kDensity,         {120,   6240, 7335, 975}},
+    Group{"Frame6", conversion_groups::kLength,          {10800, 480,  6855, 1335}},
+    Group{"Frame7", conversion_groups::kVolume,          {10800, 1920, 6855, 4215}},
+    Group{"Frame8", conversion_groups::kOilAndGasOutput, {10800, 6240, 6855, 2175}},
 };
 
 constexpr std::array kRows = {
@@ -99,31 +100,32 @@ constexpr std::array kRows = {
 };
 
 constexpr std::array kSideButtons = {
-    SideButton{"CmdRESET", "Reset",       {8280, 2520, 1335, 495}},
-    SideButton{"Command1", "Report Bugs", {8280, 3240, 1335, 495}},
-    SideButton{"CmdExit",  "Exit",        {8280, 3960, 1335, 495}},
+    SideButton{"CmdRESET", "Reset",       {8280, 2520, 1335, 495}, ClickCommand::Reset},
+    SideButton{"Command1", "Report Bugs", {8280, 3240, 1335, 495}, ClickCommand::ReportBug},
+    SideButton{"CmdExit",  "Exit",        {8280, 3960, 1335, 495}, ClickCommand::Exit},
 };
 
 constexpr std::array kTextLabels = {
-    TextLabel{"Label2",  kTitleText,                                         {3405, 120,  8085, 390}, TextStyle::Title},
-    TextLabel{"Label9",  "Version: " QUILLOMAT_RELEASE_TEXT ". ",            {600,  7920, 3855, 255}, TextStyle::Credit},
-    TextLabel{"Label8",  "E-mail: " QUILLOMAT_CONTACT_EMAIL,                {600,  8160, 3975, 255}, TextStyle::Credit},
-    TextLabel{"Label7",  "Copyright © 2012 Tavrin. All rights reserved.",   {360,  8400, 4335, 255}, TextStyle::Credit},
-    TextLabel{"Label77", "A Tavrin gadget built for quick unit conversion.", {240, 8640, 4575, 255}, TextStyle::Slogan},
+    TextLabel{"Label2",  kTitleText,                                                           {3405, 120,  8085, 390}, TextStyle::Title},
+    TextLabel{"Label9",  "Version: " QUILLOMAT_RELEASE_TEXT ". ",                              {600,  7920, 3855, 255}, TextStyle::Credit},
+    TextLabel{"Label8",  "E-mail: " QUILLOMAT_CONTACT_EMAIL,                                   {600,  8160, 3975, 255}, TextStyle::Credit},
+    TextLabel{"Label7",  "Copyright © 2012 " QUILLOMAT_MAKER_NAME ". All rights reserved.",    {360,  8400, 4335, 255}, TextStyle::Credit},
+    TextLabel{"Label77", "A " QUILLOMAT_MAKER_NAME " gadget built for quick unit conversion.", {240,  8640, 4575, 255}, TextStyle::Slogan},
 };
 
+// The share picture is a button; the logo and the banner only decorate.
 constexpr std::array kPictures = {
-    Picture{"Image3", ":/assets/share.png",  "Share on Weibo",   {7920, 4560, 2160,  480}, PictureRole::Button},
-    Picture{"Image2", ":/assets/logo.png",   "Tavrin logo",      {1080, 8880, 3000,  750}, PictureRole::Decoration},
-    Picture{"Image1", ":/assets/banner.png", QUILLOMAT_PRODUCT_NAME " banner", {4800, 8760, 14025, 975}, PictureRole::Decoration},
+    Picture{"Image3", ":/assets/share.png",  "Share on Weibo",                 {7920, 4560, 2160,  480}, ClickCommand::Share},
+    Picture{"Image2", ":/assets/logo.png",   QUILLOMAT_MAKER_NAME " logo",     {1080, 8880, 3000,  750}, std::nullopt},
+    Picture{"Image1", ":/assets/banner.png", QUILLOMAT_PRODUCT_NAME " banner", {4800, 8760, 14025, 975}, std::nullopt},
 };
 
 constexpr std::array kMenuItems = {
-    MenuItem{"About",             "About"},
-    MenuItem{"Contact",           "Contact"},
-    MenuItem{"RigzoneConversion", "Rigzone Conversion"},
-    MenuItem{"Check4updates",     "Updates"},
-    MenuItem{"Exit",              "Exit"},
+    MenuItem{"About",             "About",              ClickCommand::OpenAbout},
+    MenuItem{"Contact",           "Contact",            ClickCommand::OpenContact},
+    MenuItem{"RigzoneConversion", "Rigzone Conversion", ClickCommand::OpenRigzoneConversion},
+    MenuItem{"Check4updates",     "Updates",            ClickCommand::OpenUpdates},
+    MenuItem{"Exit",              "Exit",               ClickCommand::Exit},
 };
 // clang-format on
 
@@ -182,27 +184,57 @@ constexpr bool placesItsRow(const Row& placed, const ConversionRow& row)
     return true;
 }
 
-constexpr bool placesEveryRow()
+// The first row of the conversion table that the layout does not place, or places with other
+// fields or captions; kConversionTable.size() where it places every row.
+constexpr std::size_t firstMisplacedRow()
 {
-    for (std::size_t index = 0; index < kRows.size(); ++index) {
-        if (!placesItsRow(kRows.at(index), kConversionTable.at(index))) {
-            return false;
+    for (std::size_t index = 0; index < kConversionTable.size(); ++index) {
+        if (index >= kRows.size() || !placesItsRow(kRows.at(index), kConversionTable.at(index))) {
+            return index;
         }
     }
-    return true;
+    return kConversionTable.size();
 }
 
-constexpr bool hasEveryRowsGroup()
+// A row's Convert command as a template argument, so that a failed check names the row: the
+// compiler writes "PlacesItsRow<RowName<7>{"CmdBBL"}, false>".
+template <std::size_t Size> struct RowName {
+    char text[Size]{};
+};
+
+template <std::size_t Index> constexpr auto rowName()
 {
-    return std::ranges::all_of(kConversionTable, [](const ConversionRow& row) {
-        return std::ranges::any_of(
-            kGroups, [&row](const Group& group) { return group.caption == row.group; });
-    });
+    constexpr std::string_view command = kConversionTable.at(Index).command;
+    RowName<command.size() + 1> name{};
+    std::ranges::copy(command, name.text);
+    return name;
 }
+
+template <auto Row, bool Placed> struct PlacesItsRow {
+    static constexpr bool placed = Placed;
+    static_assert(Placed,
+        "the layout places this row of the conversion table, with its fields and the "
+        "captions of its units in the row's order: input, outputs, Convert");
+};
+
+constexpr std::size_t kMisplacedRow = firstMisplacedRow();
+static_assert(PlacesItsRow<rowName<kMisplacedRow % kConversionTable.size()>(),
+    kMisplacedRow == kConversionTable.size()>::placed);
+
+// For each row of the conversion table, the group of kGroups captioned as the row's group;
+// kGroups.size() where none is.
+constexpr auto kRowGroups = [] {
+    std::array<std::size_t, kConversionTable.size()> result{};
+    for (std::size_t row = 0; row < kConversionTable.size(); ++row) {
+        result.at(row) = static_cast<std::size_t>(
+            std::ranges::find(kGroups, kConversionTable.at(row).group, &Group::caption) - kGroups.begin());
+    }
+    return result;
+}();
 
 static_assert(kRows.size() == kConversionTable.size(), "one placed row for each row of the conversion table");
-static_assert(placesEveryRow(), "a placed row's fields and captions follow its row: input, outputs, units");
-static_assert(hasEveryRowsGroup(), "every row's group is a group of the layout, by its caption");
+static_assert(std::ranges::all_of(kRowGroups, [](std::size_t group) { return group < kGroups.size(); }),
+    "every row's group is a group of the layout, by its caption");
 
 static_assert(wholePixelRects(kGroups) && wholePixelRects(kSideButtons) && wholePixelRects(kTextLabels)
     && wholePixelRects(kPictures) && wholePixelRows() && wholePixels(kCreditsOutline)
@@ -218,6 +250,11 @@ std::span<const Group> groups()
 std::span<const Row> rows()
 {
     return kRows;
+}
+
+std::size_t groupOfRow(std::size_t rowIndex)
+{
+    return kRowGroups.at(rowIndex);
 }
 
 std::span<const SideButton> sideButtons()

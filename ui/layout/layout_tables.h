@@ -6,8 +6,11 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "ui/widgets/window_widgets.h"
 
 namespace quillomat::layout {
 
@@ -34,7 +37,7 @@ constexpr int kConvertHeight = 255;
 
 struct Group {
     std::string_view name; // objectName: "Area", "Frame1"
-    std::string_view caption;
+    std::string_view caption; // the conversion table's name of the group: conversion_groups::kVolume
     TwipRect rect; // in the central area
 };
 
@@ -77,6 +80,7 @@ struct SideButton {
     std::string_view name;
     std::string_view caption;
     TwipRect rect;
+    ClickCommand command;
 };
 
 enum class TextStyle {
@@ -92,22 +96,20 @@ struct TextLabel {
     TextStyle style;
 };
 
-enum class PictureRole {
-    Decoration, // seen, never focused
-    Button, // a push button with the picture as its face, in the tab order after the side buttons
-};
-
 struct Picture {
     std::string_view name;
     std::string_view resource; // the 1x PNG; an "@2x" twin beside it serves high-DPI screens
     std::string_view accessibleName;
     TwipRect rect;
-    PictureRole role;
+    // A button's: a push button with the picture as its face, in the tab order after the side
+    // buttons. None: a decoration, seen, never focused.
+    std::optional<ClickCommand> command;
 };
 
 struct MenuItem {
     std::string_view name;
     std::string_view caption;
+    ClickCommand command;
 };
 
 // The unit a row caption names: the caption without its "=" and the blanks around it ("km2   =" and
@@ -124,6 +126,8 @@ constexpr std::string_view captionUnit(std::string_view caption)
 
 std::span<const Group> groups();
 std::span<const Row> rows(); // in the order of the conversion table
+// Where in groups() the group of the conversion table's row at rowIndex stands.
+std::size_t groupOfRow(std::size_t rowIndex);
 std::span<const SideButton> sideButtons();
 std::span<const TextLabel> textLabels();
 std::span<const Picture> pictures();

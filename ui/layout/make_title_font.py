@@ -5,7 +5,7 @@ characters and printable ASCII, renamed so that it never stands in for the whole
 FreeType's auto-hinter measures a CJK font's blue zones on a fixed set of reference characters; they
 stay in the subset, so the title is hinted, and so drawn, exactly as with the full font.
 
-usage: make_title_font.py <installed font> <title_text.h> <output .ttf>
+usage: make_title_font.py <installed font> <title_text.h> <output .ttf> <family>
 """
 import re
 import sys
@@ -19,7 +19,6 @@ AUTOHINTER_REFERENCE = (
     "个为人以個大有主些因它想意生當看着者自著裡过还进進過道還她将將年得情最样樣通即吗吧听呢品响嗎师師收断"
     "斷明眼間间际陈限除陳随際隨事前學或政斯新沒没然特现球第經谁起例別别制动動增指朝期构物确种調调費费都田"
 )
-FAMILY = "Quillomat Title"
 
 
 def title_text(header: str) -> str:
@@ -32,7 +31,7 @@ def title_text(header: str) -> str:
     return "".join(re.findall(r'"([^"]*)"', match.group(1)))
 
 
-def main(source: str, header: str, output: str) -> None:
+def main(source: str, header: str, output: str, family: str) -> None:
     font = TTFont(source, fontNumber=0, lazy=False)
     options = subset.Options()
     options.drop_tables += ["FFTM"]  # a FontForge time stamp that fontTools cannot cut down
@@ -42,13 +41,13 @@ def main(source: str, header: str, output: str) -> None:
     subsetter.subset(font)
     for record in font["name"].names:
         if record.nameID in (1, 4, 16):
-            record.string = FAMILY
+            record.string = family
         elif record.nameID == 6:
-            record.string = FAMILY.replace(" ", "")
+            record.string = family.replace(" ", "")
     font.save(output)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2], sys.argv[3])
+    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4])

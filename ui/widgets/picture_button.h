@@ -1,5 +1,5 @@
 // A push button whose face is one of our pictures: it looks exactly like the picture until it has
-// the keyboard focus, which it shows with the window's focus ring (widgets/focus_ring.h). A click,
+// the keyboard focus, which it shows with the window's focus ring (keyboard/focus_ring.h). A click,
 // Space, Enter and an assistive tool's Press action all press it; tools see a push button with its
 // accessible name.
 #pragma once
@@ -17,15 +17,12 @@ public:
     // resource: ":/assets/share.png"; ":/assets/share@2x.png" is used beside it where present.
     explicit PictureButton(QString resource, QWidget* parent = nullptr);
 
-    // Whether the file for the current screen reads as a picture (reading it if not yet done).
-    [[nodiscard]] bool hasPicture() const { return !m_picture.shownOn(*this).isNull(); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    mutable ScaledPicture m_picture;
+    ScaledPicture m_picture;
 };
 
 } // namespace quillomat
