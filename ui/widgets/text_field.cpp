@@ -3,6 +3,7 @@
 #include "ui/widgets/text_field.h"
 
 #include <limits>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -107,22 +108,41 @@ void TextField::selectAllFromStart()
 void TextField::focusInEvent(QFocusEvent* event)
 {
     m_editing = true;
-    QLineEdit::focusInEvent(event);
-    // QLineEdit selects all of a text reached by the keyboard and shows its end; a number reads
-    // from its start, which the cursor keeps in sight at the selection's start.
     const Qt::FocusReason reason = event->reason();
-    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-        || reason == Qt::ShortcutFocusReason;
-    if (byKeyboard && !fitsWhole() && selectedText().size() == text().size()) {
-        selectAllFromStart();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason) {
+        // Qt 6.4's QLineEdit selects all before Qt tells assistive tools of the focus, so a screen
+        // reader reads the selection, then the field: here the selection follows the focus.
+        QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&unselecting);
+        m_selectionPending = true;
+        QMetaObject::invokeMethod(this, &TextField::selectOnKeyboardFocus, Qt::QueuedConnection);
+    } else {
+        QLineEdit::focusInEvent(event);
     }
     watchPlace(true);
     showCallout();
 }
 
+void TextField::selectOnKeyboardFocus()
+{
+    if (!std::exchange(m_selectionPending, false) || !hasFocus()) {
+        return;
+    }
+    // A number reads from its start, which the cursor keeps in sight at the selection's start.
+    if (fitsWhole()) {
+        selectAll();
+    } else {
+        selectAllFromStart();
+    }
+}
+
 void TextField::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
+    // Qt 6.4's QLineEdit deselects as it loses the focus, which a screen reader hears as "Text
+    // unselected." of the field left: the selection stays, undrawn, as in a native edit control.
+    QFocusEvent keeping(event->type(), Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(event->reason() == Qt::PopupFocusReason ? event : &keeping);
     watchPlace(false);
     hideCallout();
     // The context menu's Copy and Select All act on the field as it is.
@@ -188,7 +208,8 @@ void TextField::paintEvent(QPaintEvent* event)
 {
     m_markedEdges = {};
     const QString shown = m_editing ? QString() : restText();
-    if (m_editing || shown == text()) {
+    // At rest a selection kept from the focus is not drawn.
+    if (m_editing || (shown == text() && !hasSelectedText())) {
         QLineEdit::paintEvent(event);
         if (m_editing && !fitsWhole()) {
             QPainter painter(this);
@@ -285,6 +306,8 @@ Qt::Edges TextField::drawContinuationMarks(QPainter& painter)
 
 void TextField::keyPressEvent(QKeyEvent* event)
 {
+    // A key typed at once after Tab replaces the whole text, as ever.
+    selectOnKeyboardFocus();
     if (event->matches(QKeySequence::Copy) || (isReadOnly() && event->matches(QKeySequence::Cut))) {
         copySelection();
         event->accept();
@@ -364,6 +387,13 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
     if (number.length > 0) {
         setSelection(int(number.start), int(number.length));
     }
+}
+
+void TextField::mousePressEvent(QMouseEvent* event)
+{
+    // A click at once after Tab puts the caret where it clicks.
+    m_selectionPending = false;
+    QLineEdit::mousePressEvent(event);
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event)
