@@ -2,6 +2,7 @@
 // copies, pastes, the context menu and the double-click on a number.
 #include "ui/widgets/text_field.h"
 
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -327,31 +328,23 @@ void TextField::keyPressEvent(QKeyEvent* event)
     offerPrimarySelection();
 }
 
-namespace {
-
-// Whether action triggered QLineEdit's own slot, which it no longer does. Qt 6.4 connects its menu's
-// actions by the slot's name and names no action otherwise; a later Qt may connect by the slot's
-// address, which is tried too.
-template <typename Slot> bool takenFrom(QAction* action, QLineEdit* field, const char* slot, Slot method)
-{
-    return QObject::disconnect(action, SIGNAL(triggered()), field, slot)
-        || QObject::disconnect(action, &QAction::triggered, field, method);
-}
-
-} // namespace
-
 void TextField::contextMenuEvent(QContextMenuEvent* event)
 {
     // QLineEdit's own menu, in Qt's words and the desktop's language, with its Copy, Cut and Paste
-    // doing what the keys do.
+    // doing what the keys do. Each is known by its caption, as Qt translates it; Qt connects it to
+    // the field (Qt 6.4 by the slot's name), which one disconnect by pointer undoes.
+    const std::pair<QString, std::function<void()>> ours[] = {
+        {QLineEdit::tr("&Copy"), [this] { copySelection(); }},
+        {QLineEdit::tr("Cu&t"), [this] { cutSelection(); }},
+        {QLineEdit::tr("&Paste"), [this] { pasteFrom(QClipboard::Clipboard); }},
+    };
     QMenu* menu = createStandardContextMenu();
     for (QAction* action : menu->actions()) {
-        if (takenFrom(action, this, SLOT(copy()), &QLineEdit::copy)) {
-            connect(action, &QAction::triggered, this, &TextField::copySelection);
-        } else if (takenFrom(action, this, SLOT(cut()), &QLineEdit::cut)) {
-            connect(action, &QAction::triggered, this, &TextField::cutSelection);
-        } else if (takenFrom(action, this, SLOT(paste()), &QLineEdit::paste)) {
-            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        for (const auto& [caption, handler] : ours) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == caption
+                && QObject::disconnect(action, &QAction::triggered, this, nullptr)) {
+                connect(action, &QAction::triggered, this, handler);
+            }
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
