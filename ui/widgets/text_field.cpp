@@ -112,8 +112,8 @@ void TextField::focusInEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
         || reason == Qt::ShortcutFocusReason) {
-        // Qt 6.4's QLineEdit selects all before Qt tells assistive tools of the focus, so a screen
-        // reader reads the selection, then the field: here the selection follows the focus.
+        // Qt 6.4's QLineEdit selects all before Qt tells assistive tools of the focus. Posted, the
+        // selection follows that event and precedes a screen reader's questions, posted after it.
         QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&unselecting);
         m_selectionPending = true;
@@ -140,8 +140,7 @@ void TextField::selectOnKeyboardFocus()
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
-    // Qt 6.4's QLineEdit deselects as it loses the focus, which a screen reader hears as "Text
-    // unselected." of the field left: the selection stays, undrawn, as in a native edit control.
+    // Qt 6.4's QLineEdit deselects on focus-out, heard as "Text unselected.": the selection stays, undrawn.
     QFocusEvent keeping(event->type(), Qt::ActiveWindowFocusReason);
     QLineEdit::focusOutEvent(event->reason() == Qt::PopupFocusReason ? event : &keeping);
     watchPlace(false);
