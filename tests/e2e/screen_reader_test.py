@@ -297,6 +297,26 @@ def listen(desktop, speech, transcript):
             failures.append(f"the focused {unit} result was not read whole as {number}: Orca said {said}")
 
     failures += reset(desktop, speech, transcript)
+    failures += stops_said_once(transcript)
+    return failures
+
+
+def stops_said_once(transcript):
+    """Each Tab from the Convert button on: a result's value said once, after its name, and no
+    phrase about a field left ("Text unselected."). Returns the failures."""
+    convert = next(index for index, (key, _) in enumerate(transcript) if key == "space")
+    tabs = [said for key, said in transcript[convert + 1:] if key == "Tab"]
+    failures = []
+    for unit, number, said in zip(BBL_ROW[2], RESULTS, tabs):
+        named = [index for index, utterance in enumerate(said)
+                 if names_pattern(output_names(BBL_ROW, unit)).search(utterance)]
+        valued = [index for index, utterance in enumerate(said)
+                  if re.search(rf"(?<![\d.]){re.escape(number)}(?![\d])", utterance)]
+        if len(valued) != 1 or not named or named[0] > valued[0]:
+            failures.append(f"Tab into the {unit} result did not say its name, then {number} once: Orca said {said}")
+    for said in tabs:
+        if any("unselected" in utterance.lower() for utterance in said):
+            failures.append(f"Tab said something of the field left: Orca said {said}")
     return failures
 
 

@@ -466,6 +466,69 @@ private slots:
         QVERIFY(ourSide.editable && qtSide.editable);
     }
 
+    void tabTellsTheFocusBeforeTheSelection_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QString>("to");
+        // What the field reached holds, where it is not the result that converting 10 bbl wrote.
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Tab from the cu.m result into the gal result")
+            << "Text46" << false << "Text48" << QString();
+        QTest::newRow("Shift+Tab from the gal result into the cu.m result")
+            << "Text48" << true << "Text46" << QString();
+        QTest::newRow("Tab from the gal result into the next row's input")
+            << "Text48" << false << "Text44" << QStringLiteral("1,234.5");
+        QTest::newRow("Tab from the gal result into an empty input")
+            << "Text48" << false << "Text44" << QStringLiteral("");
+    }
+
+    // Tab tells assistive tools of the focus first, then of the text it selects, and of nothing
+    // about the field it leaves: a screen reader reads each stop once, its name first.
+    void tabTellsTheFocusBeforeTheSelection()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, backwards);
+        QFETCH(QString, to);
+        QFETCH(QString, text);
+        element<QLineEdit>("Text47")->setText(QStringLiteral("10"));
+        QTest::mouseClick(element<QPushButton>("CmdBBL"), Qt::LeftButton);
+        auto* left = element<QLineEdit>(qPrintable(from));
+        auto* reached = element<QLineEdit>(qPrintable(to));
+        if (!text.isNull()) {
+            reached->setText(text);
+        }
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        element<QPushButton>("CmdRESET")->setFocus(Qt::OtherFocusReason);
+        left->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(left->hasSelectedText());
+
+        // The offscreen platform has no bridge, so Qt sends no accessible events here: the signals
+        // watched are those Qt emits at once before its Focus and TextSelectionChanged events.
+        QStringList sent;
+        QObject watcher;
+        connect(qApp, &QApplication::focusChanged, &watcher, [&](QWidget* /*old*/, QWidget* now) {
+            sent.append(QStringLiteral("focus ") + now->objectName());
+        });
+        for (QLineEdit* field : {left, reached}) {
+            connect(field, &QLineEdit::selectionChanged, &watcher,
+                [&sent, field] { sent.append(QStringLiteral("selection ") + field->objectName()); });
+        }
+        QTest::keyClick(left, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(QApplication::focusWidget(), reached);
+        QCOMPARE(reached->selectedText(), reached->text());
+        // The focus first, then the selection of the field reached, and nothing of the field left.
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.first(), QStringLiteral("focus ") + to);
+        QCOMPARE(sent.mid(1).removeAll(QStringLiteral("selection ") + to), sent.size() - 1);
+        QVERIFY(reached->text().isEmpty() || sent.size() > 1);
+        element<QPushButton>("CmdRESET")->setFocus(Qt::OtherFocusReason);
+    }
+
     // Edits through the interface are the field's own: undone with Ctrl+Z, refused when read-only.
     void editsAsTheFieldsOwn()
     {

@@ -658,6 +658,40 @@ private slots:
         QVERIFY(km2->callout()->height() < 4 * km2->height());
     }
 
+    void inputAtOnceAfterTab_data()
+    {
+        QTest::addColumn<int>("by");
+        QTest::newRow("a key typed") << int(FocusBy::Tab);
+        QTest::newRow("a click") << int(FocusBy::Click);
+    }
+
+    // Input that follows Tab before the window has run its events again, as from a fast typist:
+    // a key replaces the whole text, a click puts the caret where it clicks.
+    void inputAtOnceAfterTab()
+    {
+        QFETCH(int, by);
+        TextField* bbl = field(FieldId::Text47);
+        m_window->write(FieldId::Text47, "10");
+        focusElsewhere();
+        QWidget* before = bbl->previousInFocusChain();
+        while ((before->focusPolicy() & Qt::TabFocus) == 0 || !before->isVisible()) {
+            before = before->previousInFocusChain();
+        }
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bbl);
+        if (FocusBy(by) == FocusBy::Tab) {
+            QTest::keyClick(bbl, Qt::Key_7);
+            QCOMPARE(bbl->text(), QStringLiteral("7"));
+        } else {
+            QTest::mouseClick(bbl, Qt::LeftButton, {}, bbl->rect().center());
+            QCoreApplication::processEvents();
+            QVERIFY(!bbl->hasSelectedText());
+            QCOMPARE(bbl->cursorPosition(), bbl->cursorPositionAt(bbl->rect().center()));
+        }
+        m_window->write(FieldId::Text47, "");
+    }
+
     // Through another window's activation and back, and through a refused paste and its box, the
     // focus stays in its field and the caret where it was; the callout goes while the window is
     // inactive and while the box is open.

@@ -2,7 +2,9 @@
 // copies, pastes, the context menu and the double-click on a number.
 #include "ui/widgets/text_field.h"
 
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -107,22 +109,40 @@ void TextField::selectAllFromStart()
 void TextField::focusInEvent(QFocusEvent* event)
 {
     m_editing = true;
-    QLineEdit::focusInEvent(event);
-    // QLineEdit selects all of a text reached by the keyboard and shows its end; a number reads
-    // from its start, which the cursor keeps in sight at the selection's start.
     const Qt::FocusReason reason = event->reason();
-    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-        || reason == Qt::ShortcutFocusReason;
-    if (byKeyboard && !fitsWhole() && selectedText().size() == text().size()) {
-        selectAllFromStart();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason) {
+        // Qt 6.4's QLineEdit selects all before Qt tells assistive tools of the focus. Posted, the
+        // selection follows that event and precedes a screen reader's questions, posted after it.
+        QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&unselecting);
+        m_selectionPending = true;
+        QMetaObject::invokeMethod(this, &TextField::selectOnKeyboardFocus, Qt::QueuedConnection);
+    } else {
+        QLineEdit::focusInEvent(event);
     }
     watchPlace(true);
     showCallout();
 }
 
+void TextField::selectOnKeyboardFocus()
+{
+    if (!std::exchange(m_selectionPending, false) || !hasFocus()) {
+        return;
+    }
+    // A number reads from its start, which the cursor keeps in sight at the selection's start.
+    if (fitsWhole()) {
+        selectAll();
+    } else {
+        selectAllFromStart();
+    }
+}
+
 void TextField::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
+    // Qt 6.4's QLineEdit deselects on focus-out, heard as "Text unselected.": the selection stays, undrawn.
+    QFocusEvent keeping(event->type(), Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(event->reason() == Qt::PopupFocusReason ? event : &keeping);
     watchPlace(false);
     hideCallout();
     // The context menu's Copy and Select All act on the field as it is.
@@ -188,7 +208,8 @@ void TextField::paintEvent(QPaintEvent* event)
 {
     m_markedEdges = {};
     const QString shown = m_editing ? QString() : restText();
-    if (m_editing || shown == text()) {
+    // At rest a selection kept from the focus is not drawn.
+    if (m_editing || (shown == text() && !hasSelectedText())) {
         QLineEdit::paintEvent(event);
         if (m_editing && !fitsWhole()) {
             QPainter painter(this);
@@ -285,6 +306,8 @@ Qt::Edges TextField::drawContinuationMarks(QPainter& painter)
 
 void TextField::keyPressEvent(QKeyEvent* event)
 {
+    // A key typed at once after Tab replaces the whole text, as ever.
+    selectOnKeyboardFocus();
     if (event->matches(QKeySequence::Copy) || (isReadOnly() && event->matches(QKeySequence::Cut))) {
         copySelection();
         event->accept();
@@ -304,31 +327,23 @@ void TextField::keyPressEvent(QKeyEvent* event)
     offerPrimarySelection();
 }
 
-namespace {
-
-// Whether action triggered QLineEdit's own slot, which it no longer does. Qt 6.4 connects its menu's
-// actions by the slot's name and names no action otherwise; a later Qt may connect by the slot's
-// address, which is tried too.
-template <typename Slot> bool takenFrom(QAction* action, QLineEdit* field, const char* slot, Slot method)
-{
-    return QObject::disconnect(action, SIGNAL(triggered()), field, slot)
-        || QObject::disconnect(action, &QAction::triggered, field, method);
-}
-
-} // namespace
-
 void TextField::contextMenuEvent(QContextMenuEvent* event)
 {
     // QLineEdit's own menu, in Qt's words and the desktop's language, with its Copy, Cut and Paste
-    // doing what the keys do.
+    // doing what the keys do. Each is known by its caption, as Qt translates it; Qt connects it to
+    // the field (Qt 6.4 by the slot's name), which one disconnect by pointer undoes.
+    const std::pair<QString, std::function<void()>> ours[] = {
+        {QLineEdit::tr("&Copy"), [this] { copySelection(); }},
+        {QLineEdit::tr("Cu&t"), [this] { cutSelection(); }},
+        {QLineEdit::tr("&Paste"), [this] { pasteFrom(QClipboard::Clipboard); }},
+    };
     QMenu* menu = createStandardContextMenu();
     for (QAction* action : menu->actions()) {
-        if (takenFrom(action, this, SLOT(copy()), &QLineEdit::copy)) {
-            connect(action, &QAction::triggered, this, &TextField::copySelection);
-        } else if (takenFrom(action, this, SLOT(cut()), &QLineEdit::cut)) {
-            connect(action, &QAction::triggered, this, &TextField::cutSelection);
-        } else if (takenFrom(action, this, SLOT(paste()), &QLineEdit::paste)) {
-            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        for (const auto& [caption, handler] : ours) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == caption
+                && QObject::disconnect(action, &QAction::triggered, this, nullptr)) {
+                connect(action, &QAction::triggered, this, handler);
+            }
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -364,6 +379,13 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
     if (number.length > 0) {
         setSelection(int(number.start), int(number.length));
     }
+}
+
+void TextField::mousePressEvent(QMouseEvent* event)
+{
+    // A click at once after Tab puts the caret where it clicks.
+    m_selectionPending = false;
+    QLineEdit::mousePressEvent(event);
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event)

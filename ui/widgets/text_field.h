@@ -70,6 +70,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -100,8 +101,11 @@ private:
     // A "…" at each edge of the line that the focused text runs on past.
     [[nodiscard]] Qt::Edges drawContinuationMarks(QPainter& painter);
     void reportRefusedEdit();
+    // Selects the whole text once the focus that the keyboard gave has been told to assistive tools.
+    void selectOnKeyboardFocus();
 
     bool m_editing = false;
+    bool m_selectionPending = false; // a keyboard focus's selection, made once the focus is told
     Qt::Edges m_markedEdges;
     QString m_unit;
     NumberConventions m_conventions;
