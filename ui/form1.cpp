@@ -72,6 +72,16 @@ private:
     int m_menuBarHeight;
 };
 
+// Every group with its Convert buttons, and the start height: what the mouse must reach.
+QSize wholeForm()
+{
+    int right = 0;
+    for (const layout::Group& group : layout::groups()) {
+        right = std::max(right, toPixels(group.rect).right() + 1);
+    }
+    return {right, layout::kClientHeight / layout::kTwipsPerPixel};
+}
+
 } // namespace
 
 Form1::Form1(FormServices services, QWidget* parent)
@@ -133,7 +143,7 @@ Form1::Form1(FormServices services, QWidget* parent)
     const int menuBarHeight = menuBar()->sizeHint().height();
     resize(central->minimumWidth(), central->minimumHeight() + menuBarHeight);
     new CentralHeightKeeper(*this, menuBarHeight);
-    keepWindowOnScreen(*this, *scroll);
+    keepWindowOnScreen(*this, *scroll, wholeForm());
 
     // The buttons, menu items and share picture act on click only; nothing else is connected.
     auto* converted = new ConvertedInputs(m_fields, m_services.conventions, this);
