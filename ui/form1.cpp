@@ -38,10 +38,10 @@ namespace quillomat {
 
 namespace {
 
-// Holds the central area's height when the menu bar's height changes: the window grows or shrinks
-// by the difference. The menu bar's height is only final once the platform has laid it out, and
-// that can differ from the size hint the window was sized by (20 px, not 19, on Windows under
-// Wine); later font or screen changes move it as well.
+// QMainWindow gives a change of its menu bar's height to the central area, never to the window: this
+// holds the central area's height, the window growing or shrinking by the difference. The menu
+// bar's height is only final once the platform has laid it out (20 px, not its hint's 19, under
+// Wine), and later font or screen changes move it as well.
 class CentralHeightKeeper final : public QObject {
 public:
     CentralHeightKeeper(QMainWindow& window, int menuBarHeight)

@@ -1577,7 +1577,7 @@ INK_LUMINANCE = 0.3  # a pixel darker than this is text
 class MouseReach:
     """The window's view found on the screen, and every row reached by the wheel and clicks alone.
     The view is the white of the central area: at the content's top left its first columns, and
-    the row above the title, are white to the view's edges (the bars and the menu bar are not).
+    the row above the title, are white to the view's edges (the bars are not).
     The wheel turned far enough stands the view at an end of its range, where the content's place
     on the screen follows from its size: so a control's place is known without asking the program.
     area() tells the window's client area on the screen, screen is the screen's (left, top, width,
@@ -1632,13 +1632,18 @@ class MouseReach:
 
         def white(x, y):
             return raster[3 * (y * columns + x):3 * (y * columns + x) + 3] == WHITE
+        # The longest white run down the column: a menu bar may be white too (Windows draws it so).
         column = round(2 * self.scale)
-        first = next((y for y in range(rows) if white(column, y)), None)
-        if first is None:
+        runs, start = [], None
+        for y in range(rows + 1):
+            if y < rows and white(column, y):
+                start = y if start is None else start
+            elif start is not None:
+                runs.append((y - start, start, y - 1))
+                start = None
+        if not runs:
             raise Failure("no white central area found in the window")
-        last = first
-        while last + 1 < rows and white(column, last + 1):
-            last += 1
+        _, first, last = max(runs)
         row = first + round(2 * self.scale)
         right = column
         while right + 1 < columns and white(right + 1, row):

@@ -28,6 +28,7 @@ QRect rowAround(QWidget& control, QWidget& content)
     return own.united({blockRect.left(), own.top(), blockRect.width(), own.height()});
 }
 
+// QScrollArea brings only a line edit's cursor into view on Tab, and never grows its window.
 class FocusInSight final : public QObject {
 public:
     FocusInSight(QMainWindow& window, QScrollArea& scroll, int margin)

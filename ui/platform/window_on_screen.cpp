@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
@@ -14,6 +13,7 @@ namespace quillomat {
 
 namespace {
 
+// Qt 6.4 has no call that keeps a window inside its screen's available area: this watch does.
 class WindowOnScreen final : public QObject {
 public:
     WindowOnScreen(QMainWindow& window, QScrollArea& scroll, QSize wholeForm)
@@ -52,22 +52,9 @@ private:
     void watchPlatformWindow()
     {
         QWindow* handle = m_window.windowHandle();
-        if (handle == nullptr) {
-            return;
-        }
-        handle->installEventFilter(this);
-        connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
-            watchScreen(screen);
-            fit();
-        });
-        watchScreen(handle->screen());
-    }
-
-    void watchScreen(QScreen* screen)
-    {
-        disconnect(m_areaChanged);
-        if (screen != nullptr) {
-            m_areaChanged = connect(screen, &QScreen::availableGeometryChanged, this, [this] { fit(); });
+        if (handle != nullptr) {
+            handle->installEventFilter(this);
+            connect(handle, &QWindow::screenChanged, this, [this] { fit(); });
         }
     }
 
@@ -137,18 +124,12 @@ private:
         if (inside != frame.topLeft()) {
             m_window.move(inside);
         }
-        // The focus stays in sight in a window that shrank around it.
-        QWidget* focused = QApplication::focusWidget();
-        if (focused != nullptr && m_scroll.widget()->isAncestorOf(focused)) {
-            m_scroll.ensureWidgetVisible(focused);
-        }
     }
 
     QMainWindow& m_window;
     QScrollArea& m_scroll;
     QSize m_wholeForm;
     QSize m_shown;
-    QMetaObject::Connection m_areaChanged;
     QSize m_sizeBeforeItsFrame;
     bool m_watching = false;
     bool m_exposed = false;
@@ -158,8 +139,7 @@ private:
 
 bool sizedByItsState(const QWidget& window)
 {
-    return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
-        != Qt::WindowNoState;
+    return window.isMaximized() || window.isFullScreen() || window.isMinimized();
 }
 
 QSize largestWindowSize(const QMainWindow& window)
