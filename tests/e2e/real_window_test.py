@@ -8,15 +8,18 @@ with Space, and it leaves by F10, Right four times and Enter. Given a build tree
 it and checks that the installed desktop entry names the window's class (StartupWMClass). A last
 start has its window destroyed by another program while the error box is open.
 
-The X server has a 1920 x 1080 screen and a netbook's 1024 x 600 one, and openbox, started and
-ended here, manages the windows as a desktop's window manager does. With a long input's callout
+The X server has a 1920 x 1080 screen, a netbook's 1024 x 600 one and a laptop's 1366 x 768 one, and
+openbox, started and ended here, manages the windows as a desktop's window manager does. With a long input's callout
 open, clicks on a field, a Convert and Reset under it reach them; the callout follows a move of the
 window and stays inside the screen with the window past its edge. Tab into a long result shows the
 number's start (read back by tesseract); F10 and Right draw the menu bar's items as current in
 turn; after an error box the named field has the focus, its text selected. Under de_DE, fr_FR,
 ar_SA and en_IN a copied result pasted into another input converts as the same number. On the
 netbook's screen, and at scale 2 on the big one, the window lies inside the screen and Tab reaches
-every stop, each drawn whole inside the window (found by the focus ring's colour).
+every stop, each drawn whole inside the window (found by the focus ring's colour). On the netbook's
+screen, and maximized at scale 1.25 on the laptop's, the wheel and clicks alone convert every row,
+each Convert clicked only while wholly inside the window; on the big screen at scale 1 no scroll bar
+shows at the start.
 
 Positions come from the window's layout in twips (15 twips make one pixel at 96 DPI): the central
 area starts right below the menu bar, group positions are relative to the central area, element
@@ -168,7 +171,7 @@ LEAST_CONTRAST = 4.5
 
 WAIT_SECONDS = 30  # for a window to appear under a sanitizer build on a busy machine
 COPY_SECONDS = 10  # a copy that has not reached the clipboard by then copied nothing
-TOTAL_SECONDS = 220  # the whole session, inside the test's timeout
+TOTAL_SECONDS = 450  # the whole session, inside the test's timeout
 POLL_SECONDS = 0.05
 SESSION_DEADLINE = time.monotonic() + TOTAL_SECONDS
 
