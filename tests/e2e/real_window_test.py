@@ -972,6 +972,13 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
             failures.append(f"{case.__doc__.split(':')[0].split('.')[0].strip()}: {error}")
         print(f"{case.__name__}: {time.monotonic() - started:.1f} s")
 
+    # In the widened window, emptied by Reset: every row by the wheel and clicks alone.
+    desktop.click(*calculator.central_point(*RESET_BUTTON[0], RESET_BUTTON[1]), window)
+    reach = MouseReach(desktop, lambda: desktop.geometry(window), (0, 0, *desktop.screen_size), 1,
+                       lambda x, y: desktop.click(x, y, window), scratch)
+    reach.measure()
+    reach.walk(f"{desktop.screen_size[0]} x {desktop.screen_size[1]}", failures)
+
     exit_and_wait(calculator, process, scratch, failures)
     return failures
 
