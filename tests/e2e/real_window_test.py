@@ -1729,7 +1729,7 @@ class MouseReach:
         content_width, content_height = self.content_size()
         print(f"{name}: {converted} of {len(EVERY_ROW)} rows converted by mouse and wheel alone; client area "
               f"{self.client[2]} x {self.client[3]} and view {self.view[2]} x {self.view[3]} device pixels, "
-              f"content {content_width:.0f} x {content_height:.0f} logical pixels at scale {self.scale}")
+              f"the content it scrolls {content_width:.0f} x {content_height:.0f} logical pixels at scale {self.scale}")
         return converted
 
 

@@ -52,9 +52,24 @@ private:
     void watchPlatformWindow()
     {
         QWindow* handle = m_window.windowHandle();
-        if (handle != nullptr) {
-            handle->installEventFilter(this);
-            connect(handle, &QWindow::screenChanged, this, [this] { fit(); });
+        if (handle == nullptr) {
+            return;
+        }
+        handle->installEventFilter(this);
+        connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
+            watchScreen(screen);
+            fit();
+        });
+        watchScreen(handle->screen());
+    }
+
+    // A panel added or the scale changed: no test reaches this, as an offscreen screen's area never
+    // changes and the real-window tests start no panel.
+    void watchScreen(QScreen* screen)
+    {
+        disconnect(m_areaChanged);
+        if (screen != nullptr) {
+            m_areaChanged = connect(screen, &QScreen::availableGeometryChanged, this, [this] { fit(); });
         }
     }
 
@@ -130,6 +145,7 @@ private:
     QScrollArea& m_scroll;
     QSize m_wholeForm;
     QSize m_shown;
+    QMetaObject::Connection m_areaChanged;
     QSize m_sizeBeforeItsFrame;
     bool m_watching = false;
     bool m_exposed = false;

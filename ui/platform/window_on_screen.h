@@ -32,10 +32,11 @@ namespace quillomat {
 // The start of a span of length inside the area's span, as near start as that allows.
 [[nodiscard]] int startInside(int start, int length, int areaStart, int areaLength);
 
-// Keeps the window inside its screen's available area: when it first shows, and when it moves to
-// another screen. It only ever shrinks the window, and moves it only back inside the area. Where
-// the area cannot hold a window showing wholeForm, the content's minimum grows to it. The watch
-// lives as long as window; scroll is the window's central widget.
+// Keeps the window inside its screen's available area: when it first shows, when it moves to
+// another screen, and when that screen's area changes (a panel added, the scale changed). It only
+// ever shrinks the window, and moves it only back inside the area. Where the area cannot hold a
+// window showing wholeForm, the content's minimum grows to it. The watch lives as long as window;
+// scroll is the window's central widget.
 void keepWindowOnScreen(QMainWindow& window, QScrollArea& scroll, QSize wholeForm);
 
 } // namespace quillomat
