@@ -38,10 +38,10 @@ namespace quillomat {
 
 namespace {
 
-// Holds the central area's height when the menu bar's height changes: the window grows or shrinks
-// by the difference. The menu bar's height is only final once the platform has laid it out, and
-// that can differ from the size hint the window was sized by (20 px, not 19, on Windows under
-// Wine); later font or screen changes move it as well.
+// QMainWindow gives a change of its menu bar's height to the central area, never to the window: this
+// holds the central area's height, the window growing or shrinking by the difference. The menu
+// bar's height is only final once the platform has laid it out (20 px, not its hint's 19, under
+// Wine), and later font or screen changes move it as well.
 class CentralHeightKeeper final : public QObject {
 public:
     CentralHeightKeeper(QMainWindow& window, int menuBarHeight)
@@ -71,6 +71,16 @@ private:
     QMainWindow& m_window;
     int m_menuBarHeight;
 };
+
+// Every group with its Convert buttons, and the start height: what the mouse must reach.
+QSize wholeForm()
+{
+    int right = 0;
+    for (const layout::Group& group : layout::groups()) {
+        right = std::max(right, toPixels(group.rect).right() + 1);
+    }
+    return {right, layout::kClientHeight / layout::kTwipsPerPixel};
+}
 
 } // namespace
 
@@ -133,7 +143,7 @@ Form1::Form1(FormServices services, QWidget* parent)
     const int menuBarHeight = menuBar()->sizeHint().height();
     resize(central->minimumWidth(), central->minimumHeight() + menuBarHeight);
     new CentralHeightKeeper(*this, menuBarHeight);
-    keepWindowOnScreen(*this, *scroll);
+    keepWindowOnScreen(*this, *scroll, wholeForm());
 
     // The buttons, menu items and share picture act on click only; nothing else is connected.
     auto* converted = new ConvertedInputs(m_widgets.fields, m_services.conventions, this);

@@ -8,15 +8,18 @@ with Space, and it leaves by F10, Right four times and Enter. Given a build tree
 it and checks that the installed desktop entry names the window's class (StartupWMClass). A last
 start has its window destroyed by another program while the error box is open.
 
-The X server has a 1920 x 1080 screen and a netbook's 1024 x 600 one, and openbox, started and
-ended here, manages the windows as a desktop's window manager does. With a long input's callout
+The X server has a 1920 x 1080 screen, a netbook's 1024 x 600 one and a laptop's 1366 x 768 one, and
+openbox, started and ended here, manages the windows as a desktop's window manager does. With a long input's callout
 open, clicks on a field, a Convert and Reset under it reach them; the callout follows a move of the
 window and stays inside the screen with the window past its edge. Tab into a long result shows the
 number's start (read back by tesseract); F10 and Right draw the menu bar's items as current in
 turn; after an error box the named field has the focus, its text selected. Under de_DE, fr_FR,
 ar_SA and en_IN a copied result pasted into another input converts as the same number. On the
 netbook's screen, and at scale 2 on the big one, the window lies inside the screen and Tab reaches
-every stop, each drawn whole inside the window (found by the focus ring's colour).
+every stop, each drawn whole inside the window (found by the focus ring's colour). On the netbook's
+screen, and maximized at scale 1.25 on the laptop's, the wheel and clicks alone convert every row,
+each Convert clicked only while wholly inside the window; on the big screen at scale 1 no scroll bar
+shows at the start.
 
 Positions come from the window's layout in twips (15 twips make one pixel at 96 DPI): the central
 area starts right below the menu bar, group positions are relative to the central area, element
@@ -168,7 +171,7 @@ LEAST_CONTRAST = 4.5
 
 WAIT_SECONDS = 30  # for a window to appear under a sanitizer build on a busy machine
 COPY_SECONDS = 10  # a copy that has not reached the clipboard by then copied nothing
-TOTAL_SECONDS = 220  # the whole session, inside the test's timeout
+TOTAL_SECONDS = 450  # the whole session, inside the test's timeout
 POLL_SECONDS = 0.05
 SESSION_DEADLINE = time.monotonic() + TOTAL_SECONDS
 
@@ -902,6 +905,14 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
     if desktop_entry:
         failures += launcher_mismatches(desktop, window, desktop_entry)
     _, _, _, height = desktop.geometry(window)
+    # The screen holds the whole form: at the start no scroll bar, the view is the client area below
+    # the menu bar.
+    client_x, client_y, client_width, client_height = desktop.geometry(window)
+    view = MouseReach(desktop, lambda: desktop.geometry(window), (0, 0, *desktop.screen_size), 1,
+                      None, scratch).measure()
+    if view != (client_x, client_y + calculator.menu_bar_height, client_width, client_height - calculator.menu_bar_height):
+        failures.append(f"at the start on {desktop.screen_size}, the view {view} is not the client area below the menu "
+                        f"bar: a scroll bar shows")
 
     for name, command, text, expected in LEFT_COLUMN_CASES:
         calculator.convert(name, command, text, expected, failures)
@@ -960,6 +971,13 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
         except Failure as error:
             failures.append(f"{case.__doc__.split(':')[0].split('.')[0].strip()}: {error}")
         print(f"{case.__name__}: {time.monotonic() - started:.1f} s")
+
+    # In the widened window, emptied by Reset: every row by the wheel and clicks alone.
+    desktop.click(*calculator.central_point(*RESET_BUTTON[0], RESET_BUTTON[1]), window)
+    reach = MouseReach(desktop, lambda: desktop.geometry(window), (0, 0, *desktop.screen_size), 1,
+                       lambda x, y: desktop.click(x, y, window), scratch)
+    reach.measure()
+    reach.walk(f"{desktop.screen_size[0]} x {desktop.screen_size[1]}", failures)
 
     exit_and_wait(calculator, process, scratch, failures)
     return failures
@@ -1416,13 +1434,16 @@ FOCUS_RING = bytes((0, 80, 160))
 TAB_STOPS = 30 + 30 + 41 + 3 + 1
 LAST_TAB_STOP_SIZE = (2160, 480)  # the share picture
 
-# Screens smaller than the window: name, X screen (0 the big one, 1 the netbook's), the program's
-# extra environment, its screen size in device pixels.
+# Screens smaller than the window: name, X screen (0 the big one, 1 the netbook's, 2 the laptop's),
+# the program's extra environment, its screen size in device pixels, whether the mouse walks every
+# row there, whether the window is maximized first (by a double-click on its title bar) and whether
+# Tab walks every stop.
+LAPTOP_SCREEN_SIZE = (1366, 768)
 SCREEN_STARTS = [
-    ("1024 x 600", 1, {}, SMALL_SCREEN_SIZE),
-    ("scale 2 on 1920 x 1080", 0, {"QT_SCALE_FACTOR": "2"}, SCREEN_SIZE),
+    ("1024 x 600", 1, {}, SMALL_SCREEN_SIZE, True, False, True),
+    ("scale 2 on 1920 x 1080", 0, {"QT_SCALE_FACTOR": "2"}, SCREEN_SIZE, False, False, True),
+    ("scale 1.25 on 1366 x 768, maximized", 2, {"QT_SCALE_FACTOR": "1.25"}, LAPTOP_SCREEN_SIZE, True, True, False),
 ]
-
 
 def read_ppm_raster(path):
     """Width, height and the raw RGB bytes of a binary 8-bit PPM file: quicker than read_ppm to
@@ -1530,9 +1551,200 @@ def tab_walk(desktop, window_area, screen, name, out_dir, scratch, failures, tag
     print(f"{name}: {TAB_STOPS} Tab stops, each drawn whole inside the window")
 
 
-def screen_session(name, tag, scale):
-    """A start on a screen smaller than the window: the window and its frame lie inside the screen,
-    and Tab reaches every stop in sight."""
+# Every row, for the mouse's walk: Convert button, group, the row's top in its group, and the left
+# and width of its first output field, and the left of its Convert (twips). The input stands at
+# 120, FIELD_SIZE wide, in every row.
+ROW_GROUPS = dict(GROUPS, Permeability=(120, 5160))
+EVERY_ROW = [
+    ("CmdSQKM", "Area", 240, 1680, 975, 6480), ("CmdSQM", "Area", 600, 1680, 975, 6480),
+    ("CmdSQFT", "Area", 960, 1680, 975, 6480), ("CmdLB", "Mass", 240, 1680, 975, 6480),
+    ("CmdKG", "Mass", 600, 1680, 975, 6480), ("CmdF", "Temperature", 240, 1680, 975, 6480),
+    ("CmdC", "Temperature", 600, 1680, 975, 6480), ("CmdKPA", "Pressure", 240, 1680, 975, 6480),
+    ("CmdPSI", "Pressure", 600, 1680, 975, 6480), ("CmdDARCY", "Permeability", 240, 1680, 975, 6480),
+    ("CmdSQCM", "Permeability", 600, 1680, 1815, 6480), ("CmdPPG", "Density", 240, 1680, 975, 6480),
+    ("CmdSG", "Density", 600, 1680, 975, 6480), ("CmdM", "Length", 240, 1440, 975, 6000),
+    ("CmdIN", "Length", 600, 1440, 975, 6000), ("CmdFT", "Length", 960, 1440, 975, 6000),
+    ("CmdBBL", "Volume", 240, 1560, 975, 6000), ("CmdGAL", "Volume", 600, 1560, 975, 6000),
+    ("CmdCUIN", "Volume", 960, 1560, 975, 6000), ("CmdCUFT", "Volume", 1320, 1560, 975, 6000),
+    ("CmdCUM", "Volume", 1680, 1560, 975, 6000), ("CmdMCF", "Volume", 2040, 1560, 975, 6000),
+    ("CmdMMCF", "Volume", 2400, 1560, 975, 6000), ("CmdBCF", "Volume", 2760, 1560, 975, 6000),
+    ("CmdTCF", "Volume", 3120, 1560, 975, 6000), ("CmdBBLTON", "Oil and Gas Output", 240, 1560, 975, 6000),
+    ("CmdMCFD", "Oil and Gas Output", 600, 1560, 975, 6000),
+    ("CmdMMCFD", "Oil and Gas Output", 960, 1680, 975, 6000),
+    ("CmdBCFD", "Oil and Gas Output", 1320, 1560, 975, 6000),
+    ("CmdTCFD", "Oil and Gas Output", 1680, 1560, 975, 6000),
+]
+# Where no window on the screen shows it all, the content is every group with its Convert buttons:
+# 17655 twips wide, and the start's height.
+WHOLE_FORM = (17655 // TWIPS_PER_PIXEL, CENTRAL_SIZE_AT_START[1])
+WHITE = b"\xff\xff\xff"
+WHEEL = {"up": "4", "down": "5", "left": "6", "right": "7"}  # X's wheel buttons; 6 and 7 its tilt
+WHEEL_NOTCHES = 12  # more than any range of the bars needs: the view then stands at that end
+TYPED_INTO_EVERY_ROW = "2"
+INK_LUMINANCE = 0.3  # a pixel darker than this is text
+
+
+class MouseReach:
+    """The window's view found on the screen, and every row reached by the wheel and clicks alone.
+    The view is the white of the central area: at the content's top left its first columns, and
+    the row above the title, are white to the view's edges (the bars are not).
+    The wheel turned far enough stands the view at an end of its range, where the content's place
+    on the screen follows from its size: so a control's place is known without asking the program.
+    area() tells the window's client area on the screen, screen is the screen's (left, top, width,
+    height), scale the program's scale factor, click(x, y) clicks a point of the screen."""
+
+    def __init__(self, desktop, area, screen, scale, click, scratch):
+        self.desktop, self.area, self.screen, self.scale = desktop, area, screen, scale
+        self.click, self.scratch = click, scratch
+        self.ends = None
+        self.view = None
+        self.client = None
+
+    def turn(self, direction, notches=WHEEL_NOTCHES):
+        x, y, width, height = self.view or self.area()
+        self.desktop.mousemove(x + width / 2, y + height / 2)
+        self.desktop.xdotool("click", "--repeat", str(notches), "--delay", "20", WHEEL[direction])
+
+    def settled(self):
+        """Waits until two looks at the view a moment apart agree: the wheel's last notch drawn."""
+        picture = Picture(self.desktop, os.path.join(self.scratch, "view.ppm"), *self.view)
+        last = picture.take()
+        for _ in range(40):
+            time.sleep(0.1)
+            now = picture.take()
+            if now == last:
+                return
+            last = now
+
+    def to_ends(self, horizontal, vertical):
+        """Turns the wheel until the view stands at those ends ("left" or "right", "up" or "down")."""
+        if self.ends == (horizontal, vertical):
+            return
+        for direction, at in zip((horizontal, vertical), self.ends):
+            if direction != at:
+                self.turn(direction)
+        self.ends = (horizontal, vertical)
+        self.settled()
+
+    def measure(self):
+        """Turns the view to the content's top left and finds it on the screen: left, top, width,
+        height in device pixels."""
+        self.view = None
+        self.turn("left")
+        self.turn("up")
+        self.ends = ("left", "up")
+        time.sleep(0.5)
+        left, top, width, height = (round(value) for value in self.area())
+        self.client = (left, top, width, height)
+        path = os.path.join(self.scratch, "window.ppm")
+        self.desktop.screenshot(path, width, height, left, top)
+        columns, rows, raster = read_ppm_raster(path)
+
+        def white(x, y):
+            return raster[3 * (y * columns + x):3 * (y * columns + x) + 3] == WHITE
+        # The longest white run down the column: a menu bar may be white too (Windows draws it so).
+        column = round(2 * self.scale)
+        runs, start = [], None
+        for y in range(rows + 1):
+            if y < rows and white(column, y):
+                start = y if start is None else start
+            elif start is not None:
+                runs.append((y - start, start, y - 1))
+                start = None
+        if not runs:
+            raise Failure("no white central area found in the window")
+        _, first, last = max(runs)
+        row = first + round(2 * self.scale)
+        right = column
+        while right + 1 < columns and white(right + 1, row):
+            right += 1
+        self.view = (left, top + first, right + 1, last - first + 1)
+        return self.view
+
+    def logical_view(self):
+        return self.view[2] / self.scale, self.view[3] / self.scale
+
+    def content_size(self):
+        width, height = self.logical_view()
+        return max(WHOLE_FORM[0], width), max(WHOLE_FORM[1], height)
+
+    def on_screen(self, rect):
+        """Where a rectangle of the content (left, top, width, height in logical pixels) stands on
+        the screen with the view at its ends."""
+        view_width, view_height = self.logical_view()
+        content_width, content_height = self.content_size()
+        dx = content_width - view_width if self.ends[0] == "right" else 0
+        dy = content_height - view_height if self.ends[1] == "down" else 0
+        left, top, width, height = rect
+        return (self.view[0] + (left - dx) * self.scale, self.view[1] + (top - dy) * self.scale,
+                width * self.scale, height * self.scale)
+
+    def bring_into_view(self, rect):
+        """Turns the wheel to the ends that show rect whole; returns its place on the screen."""
+        view_width, view_height = self.logical_view()
+        left, top, width, height = rect
+        self.to_ends("left" if left + width <= view_width else "right", "up" if top + height <= view_height else "down")
+        return self.on_screen(rect)
+
+    def wholly_inside(self, place):
+        x, y, width, height = place
+        box = (x, y, x + width - 1, y + height - 1)
+        return inside(box, self.view) and inside(box, self.screen)
+
+    def has_ink(self, place):
+        x, y, width, height = place
+        raster = Picture(self.desktop, os.path.join(self.scratch, "ink.ppm"), x + 4, y + 4, width - 8,
+                         height - 8).take()
+        return any(luminance(tuple(raster[i:i + 3])) < INK_LUMINANCE for i in range(0, len(raster), 3))
+
+    def walk(self, name, failures):
+        """Each row: its input wheeled into view, clicked and typed into, its Convert wheeled into
+        view and clicked while wholly inside the view and the screen, and its first output seen
+        showing a number. Returns how many rows converted."""
+        converted = 0
+        for command, group, row_top, output_left, output_width, convert_left in EVERY_ROW:
+            group_left, group_top = ROW_GROUPS[group]
+
+            def rect(left, size):
+                return (pixels(group_left + left), pixels(group_top + row_top), pixels(size[0]), pixels(size[1]))
+            field, convert = rect(120, FIELD_SIZE), rect(convert_left, CONVERT_SIZE)
+            output = rect(output_left, (output_width, FIELD_SIZE[1]))
+            place = self.bring_into_view(field)
+            if not self.wholly_inside(place):
+                failures.append(f"{name}: {command}'s input is out of the mouse's reach at {place}, the view {self.view}")
+                continue
+            self.click(place[0] + place[2] / 2, place[1] + place[3] / 2)
+            self.desktop.type(TYPED_INTO_EVERY_ROW)
+            place = self.bring_into_view(convert)
+            if not self.wholly_inside(place):
+                failures.append(f"{name}: {command} is out of the mouse's reach at {place}, the view {self.view}")
+                continue
+            self.click(place[0] + place[2] / 2, place[1] + place[3] / 2)
+            place = self.bring_into_view(output)
+            try:
+                wait_for(f"{name}: {command}'s result", lambda: self.has_ink(place), seconds=COPY_SECONDS)
+                converted += 1
+            except Failure as error:
+                failures.append(str(error))
+        content_width, content_height = self.content_size()
+        print(f"{name}: {converted} of {len(EVERY_ROW)} rows converted by mouse and wheel alone; client area "
+              f"{self.client[2]} x {self.client[3]} and view {self.view[2]} x {self.view[3]} device pixels, "
+              f"the content it scrolls {content_width:.0f} x {content_height:.0f} logical pixels at scale {self.scale}")
+        return converted
+
+
+def maximize(desktop, window, screen, name):
+    """A double-click on the window's title bar, as a person maximizes it under openbox."""
+    x, y, width, _ = desktop.geometry(window)
+    frame_x, frame_y, frame_width, _ = desktop.geometry(desktop.frame(window))
+    desktop.mousemove(frame_x + frame_width / 2, (frame_y + y) / 2)
+    desktop.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+    wait_for(f"{name}: the window to be maximized", lambda: desktop.geometry(window)[2] >= screen[2] - 2)
+
+
+def screen_session(name, tag, scale, mouse, maximized, tab):
+    """A start on a screen smaller than the window: the window and its frame lie inside the screen;
+    the mouse and wheel alone convert every row, and Tab reaches every stop in sight."""
     def session(desktop, process, platform, out_dir, scratch):
         failures = []
         wait_for(f"the program to start on {platform.name}", lambda: desktop.visible_windows(WINDOW_TITLE),
@@ -1559,20 +1771,32 @@ def screen_session(name, tag, scale):
         for what, (x, y, width, height) in (("window", client), ("window's frame", frame)):
             if not inside((x, y, x + width - 1, y + height - 1), screen):
                 failures.append(f"{name}: the {what} {x}, {y}, {width} x {height} reaches past the screen {screen}")
-        tab_walk(desktop, lambda: desktop.geometry(window), screen, name, out_dir, scratch, failures, tag, scale)
+        if maximized:
+            maximize(desktop, window, screen, name)
+        if mouse:
+            reach = MouseReach(desktop, lambda: desktop.geometry(window), screen, scale,
+                               lambda x, y: desktop.click(x, y, window), scratch)
+            reach.measure()
+            reach.walk(name, failures)
+            reach.to_ends("right", "down")
+            # Where the right column's lowest Convert stands: the end of the bars' reach.
+            desktop.screenshot(os.path.join(out_dir, f"quillomat-{tag}{'' if maximized else '-right-column-bottom'}.png"))
+        if tab:
+            tab_walk(desktop, lambda: desktop.geometry(window), screen, name, out_dir, scratch, failures, tag, scale)
         exit_by_keyboard(process, desktop, failures)
         return failures
     return session
 
 
-def screen_starts(start_command, platform, out_dir, scratch, x_env, small_env):
-    """The starts on screens smaller than the window. Openbox manages the netbook's screen only
-    while the program runs there: openbox manages one screen a process, and one on a screen where
-    nothing runs takes the keyboard's focus to itself whenever a window on the other screen closes."""
+def screen_starts(start_command, platform, out_dir, scratch, x_env, screen_envs):
+    """The starts on screens smaller than the window. Openbox manages a smaller screen only while
+    the program runs there: openbox manages one screen a process, and one on a screen where nothing
+    runs takes the keyboard's focus to itself whenever a window on the other screen closes."""
     failures = []
-    for name, screen, extra_env, size in SCREEN_STARTS:
+    for name, screen, extra_env, size, mouse, maximized, tab in SCREEN_STARTS:
         tag = "e2e-" + re.sub(r"\W+", "-", name).strip("-")
-        manager = WindowManager(scratch, small_env) if screen else None
+        env = screen_envs[screen]
+        manager = WindowManager(scratch, env) if screen else None
         try:
             if platform is WINDOWS:
                 # Wine learns its monitors when its server starts the prefix's session, from that
@@ -1581,8 +1805,8 @@ def screen_starts(start_command, platform, out_dir, scratch, x_env, small_env):
                 end_wine_session(platform, x_env, scratch)
             if manager:
                 manager.start()
-            session = screen_session(name, tag, float(extra_env.get("QT_SCALE_FACTOR", 1)))
-            failures += drive(start_command, platform, out_dir, scratch, small_env if screen else x_env,
+            session = screen_session(name, tag, float(extra_env.get("QT_SCALE_FACTOR", 1)), mouse, maximized, tab)
+            failures += drive(start_command, platform, out_dir, scratch, env,
                               session=session, tag=tag, screen_size=size, extra_env=extra_env)
         except (Failure, subprocess.TimeoutExpired) as error:
             failures.append(f"{name}: {error}")
@@ -1592,7 +1816,6 @@ def screen_starts(start_command, platform, out_dir, scratch, x_env, small_env):
             if manager:
                 manager.stop()
     return failures
-
 
 def end_wine_session(platform, x_env, scratch):
     """Ends the Wine server and services of the test's prefix, and waits until they are gone."""
@@ -1632,12 +1855,13 @@ def main():
     with tempfile.TemporaryDirectory(prefix="quillomat-e2e-") as scratch:
         # One X server for every start, with a window manager as a desktop has: its first screen
         # for most, a netbook's screen beside it.
-        server = XServer(scratch, (SCREEN_SIZE, SMALL_SCREEN_SIZE))
+        server = XServer(scratch, (SCREEN_SIZE, SMALL_SCREEN_SIZE, LAPTOP_SCREEN_SIZE))
         problem = server.start()
         if problem:
             print(f"SKIPPED: no X server could be started: {problem}")
             return SKIPPED
-        x_env, small_env = server.screen_env(0), server.screen_env(1)
+        x_env = server.screen_env(0)
+        screen_envs = [server.screen_env(number) for number in range(len(server.screens))]
         managers = [WindowManager(scratch, x_env)]
         try:
             for manager in managers:
@@ -1648,7 +1872,7 @@ def main():
             failures = [str(error)]
         try:
             failures += locale_starts(command, platform, args.out_dir, scratch, x_env)
-            failures += screen_starts(command, platform, args.out_dir, scratch, x_env, small_env)
+            failures += screen_starts(command, platform, args.out_dir, scratch, x_env, screen_envs)
             try:
                 failures += drive(command, platform, args.out_dir, scratch, x_env,
                                   session=destroyed_window_session, tag="e2e-destroyed")

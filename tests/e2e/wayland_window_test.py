@@ -6,8 +6,9 @@ program filling one output. Weston has two outputs side by side: one that holds 
 900) and a netbook's (1024 x 600); a start goes to the output the pointer is over.
 
 On the big output: a click on the mcfd input under the bbl input's callout gives it the focus and
-the 5 typed next, and no scroll bar shows. On the small one: every Tab stop, once focused, is drawn
-whole inside the output.
+the 5 typed next, and no scroll bar shows. On the small one: the wheel and clicks alone convert
+every row, each Convert clicked only while wholly inside the output, and every Tab stop, once
+focused, is drawn whole inside the output.
 
 A Wayland window is not told its place, and weston's kiosk shell places it filling its output: what
 the test knows of places it reads from the screen, the output's rectangle and the focus ring's.
@@ -26,8 +27,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from real_window_test import (CALLOUT_OVER_FIELD, COPY_SECONDS, FIELD_SIZE, GROUPS, KEYBOARD_EXIT,  # noqa: E402
-                              ROWS, SKIPPED, WAIT_SECONDS, Desktop, Failure, Picture, XServer, end_process,
-                              end_with_parent, first_field_ring, luminance, pixels, tab_walk, wait_for)
+                              ROWS, SKIPPED, WAIT_SECONDS, Desktop, Failure, MouseReach, Picture, XServer,
+                              end_process, end_with_parent, first_field_ring, luminance, pixels, tab_walk,
+                              wait_for)
 
 # Weston's outputs, left to right on the X screen: name, size.
 OUTPUTS = [("X1", (1400, 900)), ("X2", (1024, 600))]
@@ -233,8 +235,7 @@ def drive(app, weston, x_env, output_index, session, out_dir, scratch, tag):
         process = subprocess.Popen([app], env=wayland_environment(weston), stdout=log, stderr=log,
                                    preexec_fn=end_with_parent)
     try:
-        calculator = WaylandCalculator(desktop, output, scratch)
-        return session(calculator, process, out_dir)
+        return session(desktop, output, scratch, process, out_dir)
     except Failure:
         desktop.run("import", "-window", "root", os.path.join(out_dir, f"quillomat-{tag}-failure.png"), check=False)
         raise
@@ -248,8 +249,9 @@ def drive(app, weston, x_env, output_index, session, out_dir, scratch, tag):
             print(f"--- output of quillomat ({log_path}) ---\n{output_text}")
 
 
-def big_output_session(calculator, process, out_dir):
+def big_output_session(desktop, output, scratch, process, out_dir):
     failures = []
+    calculator = WaylandCalculator(desktop, output, scratch)
     no_scroll_bar(calculator, calculator.output, out_dir, failures)
     click_under_callout(calculator, failures)
     calculator.park_pointer()
@@ -257,14 +259,28 @@ def big_output_session(calculator, process, out_dir):
     return failures
 
 
-def small_output_session(calculator, process, out_dir):
+def small_output_session(desktop, output, scratch, process, out_dir):
     failures = []
-    output = calculator.output
-    tab_walk(calculator.desktop, lambda: output, output, "Wayland, 1024 x 600 output", out_dir, calculator.scratch,
-             failures, "wayland-1024-x-600")
-    exit_by_keyboard(calculator.desktop, process, failures)
-    return failures
+    name = "Wayland, 1024 x 600 output"
 
+    def click(x, y):
+        desktop.mousemove(x, y)
+        desktop.xdotool("click", "1")
+    # The pointer must rest over the output before the window shows there: then the mouse alone.
+    wait_for(f"{name}: the window", lambda: has_ink(Picture(desktop, os.path.join(scratch, "menu.ppm"),
+                                                            output[0], output[1], 200, 20).take()))
+    reach = MouseReach(desktop, lambda: output, output, 1, click, scratch)
+    reach.measure()
+    reach.walk(name, failures)
+    reach.to_ends("right", "down")
+    desktop.screenshot(os.path.join(out_dir, "quillomat-wayland-1024-x-600-right-column-bottom.png"), *output[2:],
+                       *output[:2])
+    # Weston draws the pointer down and right of its spot: from the output's last pixel, nothing of
+    # it covers a focus ring.
+    desktop.mousemove(output[0] + output[2] - 1, output[1] + output[3] - 1)
+    tab_walk(desktop, lambda: output, output, name, out_dir, scratch, failures, "wayland-1024-x-600")
+    exit_by_keyboard(desktop, process, failures)
+    return failures
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])

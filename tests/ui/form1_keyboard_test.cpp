@@ -366,11 +366,13 @@ private slots:
             QVERIFY(m_form->rect().contains(inWindow(*target->parentWidget())));
             QCOMPARE(m_form->frameGeometry().topLeft(), frameBefore.topLeft());
         } else {
-            // The screen stopped the window: it grows down by the horizontal scroll bar alone,
-            // which has scrolled the target into view.
+            // The screen stopped the window: the horizontal scroll bar, there from the start on a
+            // screen that holds no window of the whole form, has scrolled the target into view, and
+            // the window is as high as the content with that bar.
             QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
             QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
-            QCOMPARE(m_form->height(), heightBefore + scroll->horizontalScrollBar()->height());
+            QCOMPARE(m_form->height(), heightBefore);
+            QCOMPARE(scroll->viewport()->height(), scroll->widget()->height());
             const QWidget* view = scroll->viewport();
             QVERIFY(view->rect().contains(QRect(target->mapTo(view, QPoint(0, 0)), target->size())));
         }

@@ -1,6 +1,7 @@
 // The window on screens of several sizes and scales: it opens inside the screen's available area,
 // scrolls where the area is smaller than it and only there, Tab reaches every stop in sight, the
-// wheel scrolls, and a move to the other screen fits it there. Each run's environment names an
+// wheel and the mouse reach every row's Convert, a key typed into a field out of sight brings it
+// back, and a move to the other screen fits it there. Each run's environment names an
 // offscreen configuration of two screens side by side: the window opens on the first, and the
 // second is the screen it is moved to. Everything is judged by sizes and by what lies inside what,
 // so the same test holds at every scale.
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -16,6 +18,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "core/conversions.h"
+#include "core/field_store.h"
 #include "tests/ui/quiet_services.h"
 #include "ui/form1.h"
 
@@ -25,6 +29,8 @@ namespace {
 
 // The central area at the window's start size, in logical pixels: 14970 x 9855 twips.
 constexpr QSize kStartContent(998, 657);
+// Every group with its Convert buttons: 17655 twips wide, as high as the start.
+constexpr QSize kWholeForm(1177, 657);
 
 QRect onScreen(const QWidget& widget)
 {
@@ -47,6 +53,44 @@ class WindowOnScreenTest : public QObject {
         const QSize start = kStartContent + QSize(0, m_form->menuBar()->height()) + frameExtra;
         return screen.availableSize().width() >= start.width()
             && screen.availableSize().height() >= start.height();
+    }
+
+    // Where a window on the screen, with its frame and menu bar, can show the whole form.
+    [[nodiscard]] bool holdsTheWholeForm(const QScreen& screen) const
+    {
+        const QSize frameExtra = m_form->frameGeometry().size() - m_form->size();
+        const QSize whole = kWholeForm + QSize(0, m_form->menuBar()->height()) + frameExtra;
+        return screen.availableSize().width() >= whole.width()
+            && screen.availableSize().height() >= whole.height();
+    }
+
+    [[nodiscard]] bool wholeInView(const QWidget& control) const
+    {
+        const QWidget& view = *scroll().viewport();
+        return view.rect().contains(QRect(control.mapTo(&view, QPoint(0, 0)), control.size()));
+    }
+
+    // Turns the wheel over the view, as a mouse's wheel (delta.y) or its tilt (delta.x) does, until
+    // control lies wholly in the view; false where that never comes.
+    [[nodiscard]] bool wheelIntoView(const QWidget& control) const
+    {
+        QWidget& view = *scroll().viewport();
+        for (int turn = 0; turn < 40 && !wholeInView(control); ++turn) {
+            const QRect place(control.mapTo(&view, QPoint(0, 0)), control.size());
+            const int x = place.right() >= view.width() ? -120 : place.left() < 0 ? 120 : 0;
+            const int y = place.bottom() >= view.height() ? -120 : place.top() < 0 ? 120 : 0;
+            const QPoint at = view.rect().center();
+            QWheelEvent wheel(at, view.mapToGlobal(at), QPoint(), QPoint(x, y == 0 || x != 0 ? 0 : y),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&view, &wheel);
+            // One direction a turn, as a hand does.
+            if (x != 0 && y != 0) {
+                QWheelEvent down(at, view.mapToGlobal(at), QPoint(), QPoint(0, y), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&view, &down);
+            }
+        }
+        return wholeInView(control);
     }
 
     [[nodiscard]] bool scrolls() const
@@ -99,28 +143,27 @@ private slots:
 
     void cleanup() { m_form.reset(); }
 
-    // Inside the area; at its start size with no scroll bar where the area holds that, and scroll
-    // bars only in the direction that the area stops.
+    // Inside the area; at its start size with no scroll bar where the area holds the whole form.
+    // Elsewhere the content is the whole form, with scroll bars exactly where the view is smaller
+    // than it, and the view as wide and high as the start where the area allows.
     void opensInsideTheArea()
     {
         checkInsideTheArea();
         const QSize area = m_form->screen()->availableSize();
         const QSize frameExtra = m_form->frameGeometry().size() - m_form->size();
-        if (holdsTheStartSize(*m_form->screen())) {
+        if (holdsTheWholeForm(*m_form->screen())) {
             QCOMPARE(m_form->centralWidget()->size(), kStartContent);
             QVERIFY(!scrolls());
             return;
         }
-        const bool tooLow
-            = kStartContent.height() + m_form->menuBar()->height() + frameExtra.height() > area.height();
+        QCOMPARE(scroll().widget()->size(), kWholeForm);
+        QCoreApplication::processEvents();
+        const QSize view = scroll().viewport()->size();
+        QTRY_COMPARE(scroll().verticalScrollBar()->isVisible(), view.height() < kWholeForm.height());
+        QCOMPARE(scroll().horizontalScrollBar()->isVisible(), view.width() < kWholeForm.width());
         const int barWidth = scroll().verticalScrollBar()->sizeHint().width();
-        const bool tooNarrow
-            = kStartContent.width() + (tooLow ? barWidth : 0) + frameExtra.width() > area.width();
-        QTRY_COMPARE(scroll().verticalScrollBar()->isVisible(), tooLow || tooNarrow);
-        QCOMPARE(scroll().horizontalScrollBar()->isVisible(), tooNarrow);
-        if (!tooNarrow) {
-            // Widened for the vertical bar, so that the width needs no scrolling.
-            QCOMPARE(scroll().viewport()->width(), kStartContent.width());
+        if (kStartContent.width() + barWidth + frameExtra.width() <= area.width()) {
+            QCOMPARE(view.width(), kStartContent.width());
         }
     }
 
@@ -235,6 +278,70 @@ private slots:
         } else {
             QCOMPARE(field->mapTo(m_form.get(), QPoint(0, 0)), placeBefore);
         }
+    }
+
+    void theMouseReachesEveryConvert_data()
+    {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("sized by the program") << Qt::WindowNoState;
+        QTest::newRow("maximized") << Qt::WindowMaximized;
+    }
+
+    // With the wheel and clicks alone, every row converts: its input wheeled into view, clicked and
+    // typed into, then its Convert wheeled into view and clicked while wholly in the view.
+    void theMouseReachesEveryConvert()
+    {
+        QFETCH(Qt::WindowState, state);
+        m_form->setWindowState(state);
+        if (state == Qt::WindowNoState && holdsTheWholeForm(*m_form->screen())) {
+            // Where the screen has the room, the user first drags the window's edge out.
+            m_form->resize(
+                m_form->screen()->availableSize() - (m_form->frameGeometry().size() - m_form->size()));
+        }
+        QCoreApplication::processEvents();
+        QWidget& content = *scroll().widget();
+        for (const ConversionRow& row : conversionTable()) {
+            const QString command = QString::fromLatin1(row.command.data(), qsizetype(row.command.size()));
+            auto* input = content.findChild<QLineEdit*>(QString::fromStdString(fieldName(row.input)));
+            auto* convert = content.findChild<QWidget*>(command);
+            auto* output
+                = content.findChild<QLineEdit*>(QString::fromStdString(fieldName(row.outputs()[0].field)));
+            QVERIFY(input != nullptr && convert != nullptr && output != nullptr);
+            QVERIFY2(
+                wheelIntoView(*input), qPrintable(command + QStringLiteral(": the input is out of reach")));
+            QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+            QTest::keyClicks(input, QStringLiteral("2"));
+            QVERIFY2(wheelIntoView(*convert), qPrintable(command + QStringLiteral(" is out of reach")));
+            QVERIFY(m_form->screen()->geometry().contains(onScreen(*convert)));
+            QTest::mouseClick(convert, Qt::LeftButton, {}, convert->rect().center());
+            QVERIFY2(!output->text().trimmed().isEmpty(),
+                qPrintable(command + QStringLiteral(": nothing converted")));
+        }
+        QVERIFY(m_form->grab().save(
+            QStringLiteral(QUILLOMAT_SCREENSHOT_DIR "/every-convert-on-%1%2.png")
+                .arg(m_form->screen()->name(),
+                    state == Qt::WindowNoState ? QString() : QStringLiteral("-maximized"))));
+    }
+
+    // A field focused by a click, then scrolled out of sight as the window shrinks: a key typed
+    // brings it back into the view, and it holds what was typed.
+    void typingBringsTheFieldIntoView()
+    {
+        // The bbl input, in the right column, within the start size.
+        auto* bbl = scroll().widget()->findChild<QLineEdit*>(QStringLiteral("Text47"));
+        QVERIFY(bbl != nullptr);
+        QVERIFY(wheelIntoView(*bbl));
+        QTest::mouseClick(bbl, Qt::LeftButton, {}, bbl->rect().center());
+        QTRY_VERIFY(bbl->hasFocus());
+        scroll().horizontalScrollBar()->setValue(0);
+        m_form->resize(500, m_form->height());
+        QCoreApplication::processEvents();
+        QVERIFY(!wholeInView(*bbl));
+
+        QTest::keyClicks(bbl, QStringLiteral("5"));
+
+        QVERIFY(wholeInView(*bbl));
+        QCOMPARE(bbl->text(), QStringLiteral("5"));
     }
 
     // Moved onto the other screen, the window lies inside that screen's area; where that area

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -27,13 +28,7 @@ QRect rowAround(QWidget& control, QWidget& content)
     return own.united({blockRect.left(), own.top(), blockRect.width(), own.height()});
 }
 
-// The start of a window span of length that ends on or before the area's far edge, moved back from
-// start only (never forward), and never before the area's near edge.
-int startThatFits(int start, int length, int areaStart, int areaLength)
-{
-    return std::min(start, std::max(areaStart, areaStart + areaLength - length));
-}
-
+// QScrollArea brings only a line edit's cursor into view on Tab, and never grows its window.
 class FocusInSight final : public QObject {
 public:
     FocusInSight(QMainWindow& window, QScrollArea& scroll, int margin)
@@ -68,6 +63,14 @@ public:
             }
             return QObject::eventFilter(watched, event);
         }
+        // A key typed into a control out of sight (focused by a click, then the window shrank)
+        // scrolls it into view before the control takes the key.
+        if (event->type() == QEvent::KeyPress) {
+            auto& control = *static_cast<QWidget*>(watched);
+            if (control.hasFocus() && !inView(control)) {
+                scrollTo(control);
+            }
+        }
         // Before the control handles its focus, so that it already sees the window it is shown in.
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -96,8 +99,7 @@ private:
         }
         // Followed from here on, in view or not, should the window shrink around it.
         m_followed = &control;
-        QWidget* view = m_scroll.viewport();
-        if (view->rect().contains(QRect(control.mapTo(view, QPoint(0, 0)), control.size()))) {
+        if (inView(control)) {
             return;
         }
         const QRect row = rowAround(control, *content);
@@ -113,9 +115,15 @@ private:
         scrollTo(control);
     }
 
+    [[nodiscard]] bool inView(const QWidget& control) const
+    {
+        const QWidget* view = m_scroll.viewport();
+        return view->rect().contains(QRect(control.mapTo(view, QPoint(0, 0)), control.size()));
+    }
+
     // Where the screen stopped the window: the row, then the control itself, where the row is
-    // longer than the view is wide. Whole: ensureWidgetVisible would keep only a field's caret in
-    // view, and its frame could stay cut at the view's edge.
+    // longer than the view is wide. Whole, which Qt lacks: ensureWidgetVisible keeps only a line
+    // edit's cursor in view, and its frame could stay cut at the view's edge.
     void scrollTo(QWidget& control)
     {
         for (const QRect& shown : {rowAround(control, *m_scroll.widget()),
@@ -129,7 +137,7 @@ private:
     void grow(QSize content)
     {
         const QSize now = m_window.size();
-        const QSize grown = now.expandedTo(windowSizeShowing(m_window, m_scroll, content));
+        const QSize grown = now.expandedTo(windowSizeShowing(m_window, m_scroll, content, content));
         if (grown == now) {
             return;
         }
@@ -138,11 +146,11 @@ private:
         const QRect available = m_window.screen()->availableGeometry();
         QPoint place = frame.topLeft();
         if (grown.width() > now.width()) {
-            place.setX(startThatFits(
+            place.setX(startInside(
                 frame.left(), grown.width() + frameExtra.width(), available.left(), available.width()));
         }
         if (grown.height() > now.height()) {
-            place.setY(startThatFits(
+            place.setY(startInside(
                 frame.top(), grown.height() + frameExtra.height(), available.top(), available.height()));
         }
         if (place != frame.topLeft()) {

@@ -6,7 +6,8 @@
 // and down where needed, to show that, as far as the screen's available area allows; where growing in
 // place would take it past that area's right or bottom edge it moves left or up just enough, never off
 // the area. Where the area stops it, the scroll area scrolls the control into view with its row. It
-// never shrinks, and a click, which only reaches what is in sight, moves nothing.
+// never shrinks, and a click, which only reaches what is in sight, moves nothing; a key typed into a
+// control scrolled out of sight brings it back into view.
 #pragma once
 
 class QMainWindow;

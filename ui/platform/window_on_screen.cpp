@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
@@ -14,18 +13,14 @@ namespace quillomat {
 
 namespace {
 
-// The start of a span of length inside the area's span, as near start as it allows.
-int startInside(int start, int length, int areaStart, int areaLength)
-{
-    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
-}
-
+// Qt 6.4 has no call that keeps a window inside its screen's available area: this watch does.
 class WindowOnScreen final : public QObject {
 public:
-    WindowOnScreen(QMainWindow& window, QScrollArea& scroll)
+    WindowOnScreen(QMainWindow& window, QScrollArea& scroll, QSize wholeForm)
         : QObject(&window)
         , m_window(window)
         , m_scroll(scroll)
+        , m_wholeForm(wholeForm)
     {
         window.installEventFilter(this);
     }
@@ -38,6 +33,7 @@ public:
             // with room for the scroll bar where the platform has cut it to the screen already, as
             // Qt's Windows plugin does).
             m_watching = true;
+            m_shown = m_scroll.widget()->minimumSize();
             watchPlatformWindow();
             takeTheSizeShowingTheContent();
             m_sizeBeforeItsFrame = m_window.size();
@@ -67,6 +63,8 @@ private:
         watchScreen(handle->screen());
     }
 
+    // A panel added or the scale changed: no test reaches this, as an offscreen screen's area never
+    // changes and the real-window tests start no panel.
     void watchScreen(QScreen* screen)
     {
         disconnect(m_areaChanged);
@@ -75,12 +73,29 @@ private:
         }
     }
 
+    // Where no window on this screen shows the whole form, the content is the whole form: the bars
+    // and the wheel then reach every control, as the keyboard does.
+    void reachEverything()
+    {
+        QWidget* content = m_scroll.widget();
+        if (m_window.screen() == nullptr || content == nullptr) {
+            return;
+        }
+        const QSize largest = largestWindowSize(m_window);
+        const QSize whole = m_wholeForm + m_window.size() - m_scroll.size();
+        if (whole.width() > largest.width() || whole.height() > largest.height()) {
+            content->setMinimumSize(content->minimumSize().expandedTo(m_wholeForm));
+        }
+    }
+
     void takeTheSizeShowingTheContent()
     {
+        reachEverything();
         if (sizedByItsState(m_window) || m_window.screen() == nullptr) {
             return;
         }
-        const QSize showing = windowSizeShowing(m_window, m_scroll, m_scroll.widget()->minimumSize());
+        const QSize showing
+            = windowSizeShowing(m_window, m_scroll, m_shown, m_scroll.widget()->minimumSize());
         if (showing != m_window.size()) {
             m_window.resize(showing);
         }
@@ -101,6 +116,7 @@ private:
     // Shrinks the window into the area where it is larger, and moves its frame inside.
     void fit()
     {
+        reachEverything();
         if (sizedByItsState(m_window) || m_window.screen() == nullptr) {
             return;
         }
@@ -109,7 +125,8 @@ private:
         if (now.width() > largest.width() || now.height() > largest.height()) {
             // A direction that fits keeps its size, widened or heightened where the other's
             // scroll bar needs the room; one that does not fit takes what the area allows.
-            const QSize showing = windowSizeShowing(m_window, m_scroll, m_scroll.widget()->minimumSize());
+            const QSize content = m_scroll.widget()->minimumSize();
+            const QSize showing = windowSizeShowing(m_window, m_scroll, content, content);
             m_window.resize(
                 now.width() <= largest.width() ? std::max(now.width(), showing.width()) : showing.width(),
                 now.height() <= largest.height() ? std::max(now.height(), showing.height())
@@ -122,15 +139,12 @@ private:
         if (inside != frame.topLeft()) {
             m_window.move(inside);
         }
-        // The focus stays in sight in a window that shrank around it.
-        QWidget* focused = QApplication::focusWidget();
-        if (focused != nullptr && m_scroll.widget()->isAncestorOf(focused)) {
-            m_scroll.ensureWidgetVisible(focused);
-        }
     }
 
     QMainWindow& m_window;
     QScrollArea& m_scroll;
+    QSize m_wholeForm;
+    QSize m_shown;
     QMetaObject::Connection m_areaChanged;
     QSize m_sizeBeforeItsFrame;
     bool m_watching = false;
@@ -141,8 +155,7 @@ private:
 
 bool sizedByItsState(const QWidget& window)
 {
-    return (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
-        != Qt::WindowNoState;
+    return window.isMaximized() || window.isFullScreen() || window.isMinimized();
 }
 
 QSize largestWindowSize(const QMainWindow& window)
@@ -151,28 +164,34 @@ QSize largestWindowSize(const QMainWindow& window)
     return window.screen()->availableSize() - frameExtra;
 }
 
-QSize windowSizeShowing(const QMainWindow& window, const QScrollArea& scroll, QSize content)
+QSize windowSizeShowing(const QMainWindow& window, const QScrollArea& scroll, QSize shown, QSize content)
 {
     const QSize largest = largestWindowSize(window);
     // The scroll area has no frame: outside it lies only the menu bar.
-    QSize size = content + window.size() - scroll.size();
+    const QSize outside = window.size() - scroll.size();
     const int verticalBar = scroll.verticalScrollBar()->sizeHint().width();
-    const bool vertical = size.height() > largest.height();
-    if (vertical) {
-        size.rwidth() += verticalBar;
+    const int horizontalBar = scroll.horizontalScrollBar()->sizeHint().height();
+    QSize bars;
+    QSize size;
+    // Twice: the bar that one direction needs can take the room that the other had.
+    for (int pass = 0; pass < 2; ++pass) {
+        size = (shown + outside + bars).boundedTo(largest);
+        const QSize view = size - outside - bars;
+        bars = QSize(view.height() < content.height() ? verticalBar : 0,
+            view.width() < content.width() ? horizontalBar : 0)
+                   .expandedTo(bars);
     }
-    if (size.width() > largest.width()) {
-        size.rheight() += scroll.horizontalScrollBar()->sizeHint().height();
-        if (!vertical && size.height() > largest.height()) {
-            size.rwidth() += verticalBar;
-        }
-    }
-    return size.boundedTo(largest);
+    return (shown + outside + bars).boundedTo(largest);
 }
 
-void keepWindowOnScreen(QMainWindow& window, QScrollArea& scroll)
+int startInside(int start, int length, int areaStart, int areaLength)
 {
-    new WindowOnScreen(window, scroll);
+    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
+void keepWindowOnScreen(QMainWindow& window, QScrollArea& scroll, QSize wholeForm)
+{
+    new WindowOnScreen(window, scroll, wholeForm);
 }
 
 } // namespace quillomat
