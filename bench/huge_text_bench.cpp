@@ -1,8 +1,8 @@
 // How the window answers with a text at the fields' length limit in the km2 input: the paste, focus
 // changes in and out of the field, select all, window resizes and Convert, each timed until the
 // window has handled it and painted again, on Qt's offscreen platform; and the resident memory
-// before the paste, with the text, once Reset has emptied the field, and after a second round. Each time is
-// the slowest of its repeats; the target is 0.1 s.
+// before the paste, with the text, once Reset has emptied the field, and after a second round. Each
+// time is the slowest of its repeats; the target is 0.1 s.
 #include <chrono>
 #include <cstdio>
 #include <fstream>

@@ -2,8 +2,8 @@
 //
 // The text is checked against a strict grammar and rewritten into the plain form that
 // std::from_chars reads ("-1234.5e3", ASCII digits, whatever signs and exponent symbol the locale
-// writes); from_chars then rounds correctly and never
-// looks at the C library's locale, which QApplication sets from the environment.
+// writes); from_chars then rounds correctly and never looks at the C library's locale, which
+// QApplication sets from the environment.
 #include <algorithm>
 #include <array>
 #include <charconv>

@@ -16,9 +16,9 @@
 //  - with separators from the list and an exponent symbol that no separator or sign can be taken
 //    for: the symbol reads as "e" does, both ways (the symbol in a text that reads turned into "e",
 //    and, under ASCII digits, the first "e" or "E" of any text turned into the symbol);
-//  - with a desktop's decimal sign and a listed group separator: what a copy carries of a text that reads,
-//  and of the display
-//    text of its value, reads back under the same conventions as the same value;
+//  - with a desktop's decimal sign and a listed group separator: what a copy carries of a text that
+//    reads, and of the display text of its value, reads back under the same conventions as the same
+//    value;
 //  - the shortened form of the input text and of the display text, at a few widths, is either the
 //    text itself or no wider than the field, and a shortened display text reads back; unmarked,
 //    as the same value as the display text.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The link each element opens, found by the element's name as the window names it ("About",
+// The link each element opens, beside the element's name as the window names it ("About",
 // "Image3"), through the command that the layout table gives the element.
 #include <string_view>
 #include <vector>

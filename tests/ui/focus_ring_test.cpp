@@ -152,8 +152,8 @@ private slots:
         QCOMPARE(around(*control), unfocused);
     }
 
-    // Before the keyboard moves the focus, the field that took it as the window opened looks as
-    // it always has: the window at start is the same picture as ever.
+    // Before the keyboard moves the focus, the field that took it as the window opened shows no
+    // ring, so that the window at start shows none.
     void noRingBeforeTheKeyboardMovesTheFocus()
     {
         Form1 fresh(quietServices());

@@ -134,7 +134,7 @@ class Form1CommandsTest : public QObject {
 private slots:
     void init()
     {
-        // A warning while the window is built means an element of the binding table was not found.
+        // The bindings warn of a link command without an address: any such warning fails the test.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Quillomat")));
         m_recorder = test::FakeServices{};
     }

@@ -229,7 +229,7 @@ const QString kCalibri = QStringLiteral("Carlito");
 const QString kSimSun = QStringLiteral("WenQuanYi Micro Hei");
 const QString kMicrosoftYaHei = QStringLiteral("WenQuanYi Micro Hei");
 const QString kArialBlack = QStringLiteral("DejaVu Sans");
-// The title is drawn from its own font, cut down from the stand-in at build time, where it was built.
+// The title is drawn from its own font, cut down from the stand-in at build time, where the build made it.
 #ifdef QUILLOMAT_TITLE_FONT_SUBSET
 const QString kTitle = QStringLiteral("Quillomat Title");
 #else
@@ -745,7 +745,7 @@ private slots:
         QCOMPARE(window.height(), 657 + bar.height());
     }
 
-    // At 17655 twips wide every group and Convert button shows whole, where it stood before.
+    // At 17655 twips wide every group and Convert button shows whole, where it stands at the start size.
     void wideWindowShowsEverything()
     {
         QList<QWidget*> widgets;

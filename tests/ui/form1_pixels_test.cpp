@@ -1,7 +1,7 @@
 // The window at start, pixel by pixel, against reference pictures kept in the tree: the window as
 // it first appears (empty fields, none focused) at the start size, and enlarged to show the
 // right-hand groups whole, at the scale the test runs under (1, or 2 with QT_SCALE_FACTOR=2).
-// Work on how fast the window starts must not change what it shows; only anti-aliasing may differ.
+// Only anti-aliasing may differ.
 //
 // To take new references after a deliberate change of the window's look:
 //   QUILLOMAT_WRITE_REFERENCES=1 ctest --preset release -R form1_pixels

@@ -261,7 +261,7 @@ private slots:
         QVERIFY(!accessible->state().focusable);
     }
 
-    // A Convert that fails is spoken as its message box, as before; nothing is announced.
+    // A Convert that fails is spoken as its message box; nothing is announced.
     void failedConvertAnnouncesNothing()
     {
         auto* field = element<QLineEdit>("Text47");

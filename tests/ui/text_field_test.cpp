@@ -233,7 +233,7 @@ private slots:
 
     // The callout holds the whole value and its unit, just below the field and left-aligned with
     // it; nothing of the field's group outside the field changes a pixel; when the focus leaves,
-    // the callout goes and the window is the same picture as before.
+    // the callout goes and the window is the same picture as before the focus came.
     void calloutShowsTheWholeValue()
     {
         QFETCH(int, input);

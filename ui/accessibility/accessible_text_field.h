@@ -1,9 +1,5 @@
 // What assistive tools read of a text field: what Qt's own line edit interface gives (role, name,
-// description, state, text, cursor and selection, editing), but for the text's attributes. Qt 6.4's
-// line edit answers every offset with an empty run (start = end = offset), and Orca then ends the
-// line one character before its end: " 1.59" was spoken "1.5" and 420 "42". A field's text has one
-// font and colour, so here the whole text is one run. The text is every character the field holds,
-// a NUL given as U+2400 (the bus would end the text there), so that offsets are the field's.
+// description, state, text, cursor and selection, editing), but for the text's attributes.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -42,7 +38,8 @@ public:
     [[nodiscard]] QRect characterRect(int offset) const override;
     [[nodiscard]] int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    // The whole text is one run, with no attributes of its own: [0, length).
+    // The whole text is one run, with no attributes of its own: [0, length). Qt 6.4's line edit
+    // answers every offset with an empty run, and Orca then reads " 1.59" as "1.5" and 420 as "42".
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
     // QAccessibleEditableTextInterface: edits as the field's own, through its undo and its length

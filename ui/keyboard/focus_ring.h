@@ -19,8 +19,8 @@ inline constexpr int kFocusRingWidth = 2; // logical pixels
 
 // Whether a control in this state shows the ring: while it has the focus, once the focus has moved
 // by keyboard in its window (Tab, Backtab or a shortcut; Qt then sets State_KeyboardFocusChange).
-// The first field, which takes the focus when the window opens, thus looks at start as it always
-// has, until the keyboard moves on.
+// The first field, which takes the focus when the window opens, thus shows no ring until the
+// keyboard moves on.
 [[nodiscard]] bool showsFocusRing(QStyle::State state);
 
 // Fills the ring along the inside of rect, in logical pixels, crisp at any whole scale.

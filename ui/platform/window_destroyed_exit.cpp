@@ -42,7 +42,7 @@ public:
         static_cast<void>(eventType);
         static_cast<void>(message);
 #endif
-        return false; // Qt goes on with the event as before
+        return false; // Qt handles the event as it would without this filter
     }
 
 protected:

@@ -1,14 +1,5 @@
-// An output field. At rest, a result wider than the field shows shortened, "≈2.47E+08" for
-// 247100000 and "100000000" for 100000000 where it fits without its sign's blank, never cut at the
-// edge; its text, select-all, and what assistive tools read, stay the whole display form, which the
-// field shows again as soon as it has focus. While shortened, its tooltip starts with the whole
-// result. A copy of the result, or of a part that is a number, gives it without its sign's blank in
-// the desktop's conventions ("0,145" for " 0.145" under de_DE). Text that is no number in display
-// form is shown from its start, as in an input field, and copied as it stands.
-//
-// A result can be marked earlier, as one of an input that now reads differently: it is then drawn in
-// a weaker grey and its tooltip and description start with a note of what it came from. Which
-// results are earlier is decided for the whole window by ConvertedInputs (ui/commands/).
+// An output field: a result too wide for it shows shortened at rest and whole while it has the
+// focus; a result of an input that reads differently is drawn as earlier, in a weaker grey.
 #pragma once
 
 #include <QColor>
@@ -26,14 +17,17 @@ public:
 
     // What the field paints now: its text, or at rest the shortened form of it.
     [[nodiscard]] QString shownText() const;
+    // At rest, a result too wide for the field: "≈2.47E+08" for 247100000, "100000000" where it fits
+    // without its sign's blank, never cut at the edge; its text and what assistive tools read stay
+    // whole. Text that is no number in display form shows from its start, as in an input.
     [[nodiscard]] QString restText() const override;
 
-    // The text of the tooltip the field shows now.
+    // The text of the tooltip the field shows now; while shortened, it starts with the whole result.
     [[nodiscard]] QString shownToolTip() const;
 
     // Marks the result as earlier, with note at the start of its tooltip and description ("From 10
     // bbl. The input now reads 250: click Convert to update."); an empty note marks it current. The
-    // field's text stays as it is.
+    // field's text stays as it is. ConvertedInputs (ui/commands/) decides it for the whole window.
     void setEarlierNote(const QString& note);
 
     // The grey an earlier result is drawn in, chosen against the field's background; until it is
@@ -48,7 +42,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    // A result is written in display form, whatever the desktop's conventions.
+    // A result is written in display form, whatever the desktop's conventions; a copy carries the
+    // desktop's ("0,145" for " 0.145" under de_DE).
     [[nodiscard]] NumberConventions textConventions() const override { return displayConventions(); }
 
 private:

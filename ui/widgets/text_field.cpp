@@ -306,7 +306,7 @@ Qt::Edges TextField::drawContinuationMarks(QPainter& painter)
 
 void TextField::keyPressEvent(QKeyEvent* event)
 {
-    // A key typed at once after Tab replaces the whole text, as ever.
+    // A key typed at once after Tab replaces the whole text: the pending selection is made first.
     selectOnKeyboardFocus();
     if (event->matches(QKeySequence::Copy) || (isReadOnly() && event->matches(QKeySequence::Cut))) {
         copySelection();

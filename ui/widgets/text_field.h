@@ -1,12 +1,5 @@
-// A text field: a QLineEdit that keeps whole whatever is typed or pasted into it, up to 100,000
-// characters (a longer paste or edit is refused whole, never cut into another number, and the field
-// keeps its text and cursor). At rest it shows the start of a text too long for it, ending in "…";
-// while it has the focus QLineEdit shows and scrolls the text, a "…" marks each edge the text runs
-// on past, and a callout below the field shows the whole of it with the field's unit. Tab into a
-// text too long for it shows its start, all of it selected. A double-click selects the whole
-// number around it. A copy carries a number in the desktop's own conventions ("0,145" under de_DE
-// for a selected " 0.145"), so that it reads back as the same number here and in the desktop's
-// spreadsheet; a paste or a drop enters without the blanks around a spreadsheet cell.
+// A text field: a QLineEdit that keeps whole whatever is typed or pasted into it; a text too long
+// for it shows its start at rest, and whole in a callout below it while it has the focus.
 #pragma once
 
 #include <QClipboard>
@@ -26,7 +19,8 @@ class TextField : public QLineEdit {
 
 public:
     // Far beyond any number, in characters as a person counts them (a flag emoji, or a letter with
-    // its combining marks, is one); a paste or edit that would make the text longer is refused whole.
+    // its combining marks, is one); a paste or edit that would make the text longer is refused whole,
+    // never cut into another number, and the field keeps its text and cursor.
     static constexpr qsizetype kMaxTextLength = 100'000;
 
     explicit TextField(QWidget* parent = nullptr);
@@ -52,7 +46,7 @@ public:
     [[nodiscard]] Qt::Edges markedEdges() const { return m_markedEdges; }
 
     // Selects the whole text with the cursor at its start, so that a number shows from its start and
-    // typing replaces it.
+    // typing replaces it: what Tab into a field too long for its text does.
     void selectAllFromStart();
 
     // What the field draws at rest: its text, or the start of it that fits, ending in "…".
@@ -69,6 +63,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // A double-click selects the whole number around it.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -82,9 +77,11 @@ protected:
 
 private:
     // What a copy of the selection gives (the keys, the context menu, Cut, and the X11 primary
-    // selection): the number it holds in the user's conventions, or the selection as it stands.
+    // selection): the number it holds in the user's conventions, or the selection as it stands, so
+    // that it reads back as the same number here and in the desktop's spreadsheet.
     [[nodiscard]] QString copiedText() const;
-    // Inserts the clipboard's text without the blanks around it, as a paste or a drop.
+    // Inserts the clipboard's text without the blanks around it, as a paste or a drop: a number,
+    // not the spreadsheet cell around it.
     void pasteFrom(QClipboard::Mode mode);
     void insertWithoutBlanksAround(const QString& text);
 

@@ -1,14 +1,5 @@
 // A box in the desktop's tooltip colours that shows a field's whole value and its unit
-// ("518518.476 gal") while the field, too narrow for it, has the focus. It stands just below the
-// field, left-aligned with it, or above it where the window's bottom would cut it, and moves left
-// where the window's right edge would; it keeps inside the part of the window that the screen shows,
-// where the platform tells the window's place. A text too long for three lines shows its start and
-// end around "…" with its length ("1234567…4567890, 100,000 characters").
-//
-// It is a child of the field's window, drawn above the rows, and not a window of its own: a window
-// takes the clicks under it on Wayland and under Windows whatever its flags, while a child that is
-// transparent for the mouse lets every click, wheel turn and drag through to the control beneath on
-// every platform, and moves with the window. It takes no focus and covers nothing of the field's row.
+// ("518518.476 gal") while the field, too narrow for it, has the focus.
 #pragma once
 
 #include <QWidget>
@@ -19,10 +10,16 @@ class ValueCallout final : public QWidget {
     Q_OBJECT
 
 public:
-    // The callout of field, a child of the field's window; the field deletes it.
+    // The callout of field, a child of the field's window drawn above the rows; the field deletes
+    // it. Not a window of its own: a window takes the clicks under it on Wayland and Windows
+    // whatever its flags, while a child transparent for the mouse lets every click, wheel turn and
+    // drag through to the control beneath, and moves with the window. It takes no focus.
     explicit ValueCallout(QWidget& field);
 
-    // Shows text and unit below or above the field, within the field's window.
+    // Shows text and unit just below the field, left-aligned with it, or above it where the
+    // window's bottom would cut it, moved left where the window's right edge would; never over the
+    // field's row. A text too long for three lines shows its start and end around "…" with its
+    // length ("1234567…4567890, 100,000 characters").
     void showValue(const QString& text, const QString& unit);
 
     // Puts the callout back by its field, once the field or its window has moved or resized.
