@@ -120,7 +120,7 @@ Form1::Form1(FormServices services, QWidget* parent)
         layout::kClientWidth / layout::kTwipsPerPixel, layout::kClientHeight / layout::kTwipsPerPixel);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
-    // The keyboard goes from field to field, as before; the area scrolls to where it went.
+    // The keyboard goes from field to field; the area scrolls to where it went.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(central);

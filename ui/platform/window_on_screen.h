@@ -1,11 +1,6 @@
-// The window on screens smaller than it. Its content, the fixed-position form, stands in a scroll
-// area that fills the window below the menu bar; the form's minimum size at the start is what the
-// window shows. Where no window on the screen could show the whole form, the content is the whole
-// form, so that the scroll bars and the wheel reach every control. Where the screen's available area
-// holds what the window shows, no scroll bar appears; where it is smaller, the window takes no more
-// than the area and the scroll area shows the bars that the rest needs. Everything is measured in
-// sizes, in logical pixels, so that it holds where the platform does not tell a window its place
-// (Wayland); a place is only changed by move(), which such a platform ignores.
+// The window on screens smaller than it: it takes no more than the screen's available area, and where
+// no window there could show the whole form, the scroll area's content is the whole form.
+// Measured in sizes alone, since Wayland tells a window nothing of its place.
 #pragma once
 
 #include <QSize>
