@@ -80,7 +80,7 @@ def orca_version():
         shown = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=START_SECONDS).stdout
     except (OSError, subprocess.TimeoutExpired):
         return 0
-    match = re.search(r"^(\d+)\.\d+", shown, re.MULTILINE)
+    match = re.search(r"(\d+)\.\d+", shown)  # "43.1"; "Orca version 48.1, AT-SPI2 version: 2.56.2"
     return int(match.group(1)) if match else 0
 
 
