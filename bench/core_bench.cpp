@@ -220,10 +220,13 @@ int runBenchmarks(int argc, char** argv)
     if (!baselineMatches()) {
         return 1;
     }
+    // Google Benchmark 1.7 takes the name as a const char*, 1.8 and later as a std::string.
+    // NOLINTBEGIN(readability-redundant-string-cstr)
     for (const Pair& pair : kPairs) {
         benchmark::RegisterBenchmark(oursName(pair).c_str(), pair.ours);
         benchmark::RegisterBenchmark(baselineName(pair).c_str(), pair.baseline);
     }
+    // NOLINTEND(readability-redundant-string-cstr)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

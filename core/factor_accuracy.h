@@ -26,7 +26,8 @@ struct FactorAccuracy {
     // The exact factor; of a dividing output, the exact multiplier that its division stands for.
     ExactFactor exact;
     // In place of an exact factor where none exists (crude oil's depends on its density).
-    std::string_view note = {};
+    // The initializer lets an aggregate initialization leave it out (-Wmissing-field-initializers).
+    std::string_view note = {}; // NOLINT(readability-redundant-member-init)
 };
 
 // One line per output whose factor is rounded; outputs not listed use an exact factor.

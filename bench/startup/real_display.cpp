@@ -463,7 +463,7 @@ int main(int argc, char* argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], "--compare") == 0) {
         // --compare BEFORE AFTER [--runs N]
-        if (argc != 4 && !(argc == 6 && std::strcmp(argv[4], "--runs") == 0)) {
+        if (argc != 4 && (argc != 6 || std::strcmp(argv[4], "--runs") != 0)) {
             std::fprintf(stderr, "usage: %s --compare BEFORE AFTER [--runs N]\n", argv[0]);
             return 2;
         }
