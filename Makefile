@@ -3,7 +3,8 @@
 # benchmark (build/release).
 #   make run      install what the program needs, build it, start the calculator
 #   make test     install the tests' packages too, build, run every test (Release, then under ASan +
-#                 UBSan, then the fuzzer), then the style check (clang-format and clang-tidy)
+#                 UBSan, then the fuzzer), then the style check (clang-format and clang-tidy), then
+#                 the .deb and a fresh clone's make run on Debian 13, in a minimal system of its own
 #   make bench    install the benchmarks' own packages, build, run the benchmarks
 #   make package  build the .deb
 #   make lint     the style check alone, over the tests' build
@@ -13,7 +14,7 @@
 FUZZ_SECONDS ?= 30
 
 .PHONY: deps test-deps bench-deps windows-deps test-windows-deps program run build test test-release \
-	test-asan fuzz lint bench package clean windows test-windows
+	test-asan fuzz lint test-debian13 bench package clean windows test-windows
 
 deps:
 	./scripts/install-deps
@@ -35,7 +36,7 @@ build: test-deps
 	cmake --preset release
 	cmake --build --preset release
 
-test: test-release test-asan fuzz lint
+test: test-release test-asan fuzz lint test-debian13
 
 test-release: build
 	ctest --preset release
@@ -69,6 +70,11 @@ bench: bench-deps build
 
 package: build
 	cd build/release && cpack -G DEB
+
+# The .deb just built installs, starts and converts on Debian 13, and a fresh clone of what is
+# committed builds and runs there with make run (scripts/check-debian13).
+test-debian13: package
+	./scripts/check-debian13 "$$(ls -t build/release/packages/quillomat_*.deb | head -n 1)"
 
 # The first run on a machine also builds a static Qt for Windows into the user's cache folder.
 windows-deps:

@@ -36,14 +36,15 @@ int main(int argc, char* argv[])
     // Where no display can be opened, the guard ends the program with one line.
     quillomat::PlatformStartGuard guard;
     QApplication app(argc, argv);
-    guard.started();
     // Qt has taken its own options (-platform, -style, ...) out of the command line: what is left
-    // is refused, before any window shows.
+    // is refused, before any window shows, in a line that is all the program prints.
     const quillomat::CommandLine rest = quillomat::parseCommandLine(QCoreApplication::arguments());
     if (rest.action == quillomat::CommandLine::Action::Error) {
+        guard.ending();
         quillomat::writeError(rest.error);
         return quillomat::kUsageStatus;
     }
+    guard.started();
 
     QApplication::setApplicationName(QStringLiteral(QUILLOMAT_PRODUCT_NAME));
     QApplication::setApplicationVersion(QString::fromLatin1(quillomat::build::kVersionText));

@@ -23,15 +23,26 @@ struct HeldMessage {
 std::mutex heldMutex;
 std::vector<HeldMessage> held;
 
+// The platform's own warnings (categories qt.qpa.*): they say why no display opened. Qt's others,
+// such as Qt 6.8's notice that it switched a C locale to C.UTF-8, say nothing about that.
 QStringList heldWarnings()
 {
     QStringList warnings;
     for (const HeldMessage& message : held) {
-        if (message.type != QtDebugMsg && message.type != QtInfoMsg) {
+        if (message.type != QtDebugMsg && message.type != QtInfoMsg
+            && message.category.startsWith("qt.qpa")) {
             warnings << message.text;
         }
     }
     return warnings;
+}
+
+// Qt 6.5 and later add this advice whenever the xcb plugin fails, whatever the reason: Qt looks for
+// the library under its development name (libxcb-cursor.so) only, so it comes where the library is
+// installed too. The warning before it says why.
+bool isXcbCursorAdvice(const QString& warning)
+{
+    return warning.startsWith(QLatin1String("From 6.5.0, xcb-cursor0"));
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -43,6 +54,16 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::_Exit(kNoDisplayStatus);
     }
     held.push_back({type, QByteArray(context.category), text});
+}
+
+// Qt's messages go to the handler from before the guard again; returns those held meanwhile.
+std::vector<HeldMessage> stopHolding(QtMessageHandler previous)
+{
+    qInstallMessageHandler(previous);
+    std::vector<HeldMessage> messages;
+    const std::lock_guard lock(heldMutex);
+    messages.swap(held);
+    return messages;
 }
 
 } // namespace
@@ -58,18 +79,21 @@ PlatformStartGuard::~PlatformStartGuard()
     started();
 }
 
+void PlatformStartGuard::ending()
+{
+    if (m_active) {
+        m_active = false;
+        stopHolding(m_previous);
+    }
+}
+
 void PlatformStartGuard::started()
 {
     if (!m_active) {
         return;
     }
     m_active = false;
-    qInstallMessageHandler(m_previous);
-    std::vector<HeldMessage> messages;
-    {
-        const std::lock_guard lock(heldMutex);
-        messages.swap(held);
-    }
+    const std::vector<HeldMessage> messages = stopHolding(m_previous);
     for (const HeldMessage& message : messages) {
         const QMessageLogger logger(
             nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
@@ -96,13 +120,16 @@ QString noDisplayLine(const QStringList& warnings, const QString& fatal)
     // Why the platform failed: the last warning before the fatal message ("could not connect to
     // display :5"), which says more than Qt's closing advice to reinstall.
     QString reason;
+    QString advice;
     for (const QString& warning : warnings) {
-        if (!warning.trimmed().isEmpty()) {
+        if (isXcbCursorAdvice(warning)) {
+            advice = warning.trimmed();
+        } else if (!warning.trimmed().isEmpty()) {
             reason = warning.trimmed();
         }
     }
     if (reason.isEmpty()) {
-        reason = fatal.section(QLatin1Char('\n'), 0, 0).trimmed();
+        reason = advice.isEmpty() ? fatal.section(QLatin1Char('\n'), 0, 0).trimmed() : advice;
     }
     // Qt tries Wayland first in a Wayland session, then X11; where there is no X display to fall
     // back on, the missing plugin is what to mend.

@@ -23,13 +23,16 @@ public:
 
     // QApplication stands: Qt's messages go where they went before, the held ones first.
     void started();
+    // The program ends before its window, with a line of its own that stands alone: the held
+    // messages go unsaid (such as Qt 6.8's notice that it switched a C locale to C.UTF-8).
+    void ending();
 
 private:
     QtMessageHandler m_previous = nullptr;
     bool m_active = false;
 };
 
-// The line the guard prints: warnings are Qt's warnings before its fatal message, in order, and
+// The line the guard prints: warnings are Qt's platform warnings before its fatal message, in order, and
 // fatal is that message. "quillomat: no display to open the window on (DISPLAY is not set)".
 QString noDisplayLine(const QStringList& warnings, const QString& fatal);
 

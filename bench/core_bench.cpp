@@ -147,6 +147,17 @@ std::string baselineName(const Pair& pair)
     return std::string(pair.name) + "/baseline";
 }
 
+// Whether a run was stopped (an error or a skip) and so has no time: Google Benchmark 1.8 replaced
+// Run::error_occurred with Run::skipped.
+template <typename BenchmarkRun> bool stoppedEarly(const BenchmarkRun& run)
+{
+    if constexpr (requires { run.skipped; }) {
+        return static_cast<bool>(run.skipped);
+    } else {
+        return run.error_occurred;
+    }
+}
+
 // The console table as usual, keeping the mean time per iteration of every benchmark.
 class RecordingReporter final : public benchmark::ConsoleReporter {
 public:
@@ -159,7 +170,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            if (run.run_type == Run::RT_Iteration && !stoppedEarly(run)) {
                 Mean& mean = m_means[run.benchmark_name()];
                 mean.sum += run.GetAdjustedCPUTime();
                 ++mean.count;
@@ -209,10 +220,13 @@ int runBenchmarks(int argc, char** argv)
     if (!baselineMatches()) {
         return 1;
     }
+    // Google Benchmark 1.7 takes the name as a const char*, 1.8 and later as a std::string.
+    // NOLINTBEGIN(readability-redundant-string-cstr)
     for (const Pair& pair : kPairs) {
         benchmark::RegisterBenchmark(oursName(pair).c_str(), pair.ours);
         benchmark::RegisterBenchmark(baselineName(pair).c_str(), pair.baseline);
     }
+    // NOLINTEND(readability-redundant-string-cstr)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

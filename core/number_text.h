@@ -29,7 +29,8 @@ struct NumberConventions {
     std::string positiveSign = "+";
     // The locale's own exponent symbol, read beside "e" and "E": "E" in most locales, U+0627 U+0633
     // in ar_SA, "×10^" in sv_SE, Cyrillic U+0415 in uk_UA. Empty for none but "e" and "E".
-    std::string exponentSymbol{};
+    // The initializer lets an aggregate initialization leave it out (-Wmissing-field-initializers).
+    std::string exponentSymbol{}; // NOLINT(readability-redundant-member-init)
 };
 
 // The heading of every error message, built here alone: "Error 13: type mismatch.".

@@ -19,6 +19,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -52,6 +53,24 @@ constexpr int kScreenWidth = 1600;
 constexpr int kScreenHeight = 1200;
 constexpr double kPeerTarget = 0.65;
 constexpr double kEmptyTarget = 1.2;
+
+// Whether a program of this name is found on PATH, as posix_spawnp looks for it.
+bool onPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path != nullptr ? path : "";
+    while (true) {
+        const std::size_t colon = rest.find(':');
+        const std::filesystem::path folder(rest.substr(0, colon));
+        if (access((folder / name).c_str(), X_OK) == 0) {
+            return true;
+        }
+        if (colon == std::string_view::npos) {
+            return false;
+        }
+        rest.remove_prefix(colon + 1);
+    }
+}
 
 // Windows vanish between being listed and being read; such errors only mean "not now".
 int ignoreXError(Display* /*display*/, XErrorEvent* /*event*/)
@@ -444,7 +463,7 @@ int main(int argc, char* argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], "--compare") == 0) {
         // --compare BEFORE AFTER [--runs N]
-        if (argc != 4 && !(argc == 6 && std::strcmp(argv[4], "--runs") == 0)) {
+        if (argc != 4 && (argc != 6 || std::strcmp(argv[4], "--runs") != 0)) {
             std::fprintf(stderr, "usage: %s --compare BEFORE AFTER [--runs N]\n", argv[0]);
             return 2;
         }
@@ -474,7 +493,15 @@ int main(int argc, char* argv[])
             "text floor", {besideThisProgram("startup_text_floor_probe"), size, "--stay-open"}, false, {}};
         Program speedcrunch{"SpeedCrunch", {"speedcrunch"}, true, {}};
         Program galculator{"galculator", {"galculator"}, true, {}};
-        const std::array<Program*, 5> programs{&ours, &empty, &textFloor, &speedcrunch, &galculator};
+        // A peer that is not installed is left out (Debian 13 has no SpeedCrunch).
+        std::vector<Program*> programs{&ours, &empty, &textFloor};
+        for (Program* peer : {&speedcrunch, &galculator}) {
+            if (onPath(peer->command.front())) {
+                programs.push_back(peer);
+            } else {
+                std::printf("%s is not installed: left out\n", peer->name);
+            }
+        }
         for (Program* program : programs) {
             if (program != &ours) {
                 runOnce(server, picture, *program);
@@ -502,6 +529,9 @@ int main(int argc, char* argv[])
                 fastestPeer = time;
                 fastestPeerName = program->name;
             }
+        }
+        if (fastestPeer == 0) {
+            throw std::runtime_error("no peer calculator is installed (scripts/install-deps --bench)");
         }
         const double oursTime = median(ours.milliseconds);
         const double peerRatio = oursTime / fastestPeer;

@@ -138,6 +138,7 @@ Sample runOnce(const Probe& probe)
 template <typename Field> double medianOf(const Probe& probe, Field field)
 {
     std::vector<double> values;
+    values.reserve(probe.samples.size());
     for (const Sample& sample : probe.samples) {
         values.push_back(sample.*field);
     }

@@ -80,7 +80,8 @@ private slots:
         }
     }
 
-    // Qt's own warnings before its fatal message, as Qt 6.4 writes them.
+    // Qt's own warnings before its fatal message, as Qt 6.4 writes them; Qt 6.8 adds its advice on
+    // libxcb-cursor0 after the xcb plugin's reason, whatever that is.
     void noDisplay_data()
     {
         QTest::addColumn<QStringList>("warnings");
@@ -103,6 +104,17 @@ private slots:
         QTest::newRow("a platform that does not exist")
             << QStringList{R"(Could not find the Qt platform plugin "nowhere" in "")"}
             << R"(quillomat: no display to open the window on (Could not find the Qt platform plugin "nowhere" in ""))";
+        const QString xcbCursor = QStringLiteral(
+            "From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin.");
+        QTest::newRow("Qt 6.8, no DISPLAY") << QStringList{"could not connect to display ", xcbCursor}
+            << "quillomat: no display to open the window on (DISPLAY is not set)";
+        QTest::newRow("Qt 6.8, a display nobody serves")
+            << QStringList{"could not connect to display :5", xcbCursor}
+            << "quillomat: no display to open the window on (could not connect to display :5)";
+        QTest::newRow("Qt 6.8, Wayland session, no plugin, no DISPLAY")
+            << QStringList{noWayland, "could not connect to display ", xcbCursor} << noPlugin;
+        QTest::newRow("Qt 6.8, the advice alone") << QStringList{xcbCursor}
+            << "quillomat: no display to open the window on (" + xcbCursor + ")";
         QTest::newRow("no warning: Qt's own first line") << QStringList{"  "}
             << "quillomat: no display to open the window on (This application failed to start because no "
                "Qt platform plugin could be initialized. Reinstalling the application may fix this problem.)";

@@ -228,7 +228,7 @@ TEST(MemoryFieldStore, StartsEmptyAndRejectsUnknownFields)
     MemoryFieldStore fields;
     EXPECT_EQ(fields.read(Text1), "");
     EXPECT_EQ(fields.read(Text71), "");
-    EXPECT_THROW(fields.read(static_cast<FieldId>(0)), std::out_of_range);
+    EXPECT_THROW(static_cast<void>(fields.read(static_cast<FieldId>(0))), std::out_of_range);
     EXPECT_THROW(fields.write(static_cast<FieldId>(72), "x"), std::out_of_range);
     EXPECT_THROW(fieldFromNumber(72), std::out_of_range);
     EXPECT_EQ(fieldName(Text47), "Text47");

@@ -87,9 +87,14 @@ expect "a platform that does not exist" 1 "" \
 # Qt's own options reach Qt: with -platform offscreen the window opens without a display, and the
 # program runs until the time is up. Every refusal above comes within a second as the program
 # starts, so 2 seconds show that none came.
+# Under Qt 6.8 (not 6.4) a start in a locale that is not UTF-8, as this one, also shows Qt's notice
+# that it switched to C.UTF-8, four lines of Qt's own; a refusal above shows none of them.
 seconds=2 run -- -platform offscreen -style Fusion -reverse -qwindowtitle "Test title"
 [ "$status" -eq 124 ] || fail "-platform offscreen: status $status, expected it still running (stderr: $err)"
-if grep -v -e "propagateSizeHints" <<<"$err" | grep -q .; then
+if grep -v -e "propagateSizeHints" -e '^Detected locale "C" with character encoding ".*", which is not UTF-8\.$' \
+    -e '^Qt depends on a UTF-8 locale, and has switched to "C\.UTF-8" instead\.$' \
+    -e '^If this causes problems, reconfigure your locale\. See the locale(1) manual$' \
+    -e '^for more information\.$' <<<"$err" | grep -q .; then
     fail "-platform offscreen printed: $err"
 fi
 

@@ -72,8 +72,23 @@ POLL_SECONDS = 0.05
 DEADLINE = time.monotonic() + TOTAL_SECONDS
 
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
-# How Orca presents a focus stop: its name, then its role.
-ANY_STOP = re.compile(r"(^|\. ).+ (text|push button)\b")
+
+
+def orca_version():
+    """Orca's major version; 0 where it cannot tell (main reports a missing Orca)."""
+    try:
+        shown = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=START_SECONDS).stdout
+    except (OSError, subprocess.TimeoutExpired):
+        return 0
+    match = re.search(r"(\d+)\.\d+", shown)  # "43.1"; "Orca version 48.1, AT-SPI2 version: 2.56.2"
+    return int(match.group(1)) if match else 0
+
+
+# How Orca presents a focus stop: its name, then its role. Orca 43 (Debian 12) names a button's role
+# "push button", Orca 48 (Debian 13) "button": "Area, km2, Convert button." The versions between
+# were not tried; they count as 43.
+BUTTON_ROLE = "button" if orca_version() >= 48 else "push button"
+ANY_STOP = re.compile(rf"(^|\. ).+ (text|{BUTTON_ROLE})\b")
 # How Orca presents a focused field's selected text: " 1.59 selected."
 SELECTED_TEXT = re.compile(r"\s*(\S+) selected\.?")
 
@@ -99,7 +114,7 @@ def output_names(row, output):
 def names_pattern(names):
     """An utterance that presents an object of one of these names: the name, then its role."""
     alternatives = "|".join(re.escape(name) for name in names)
-    return re.compile(rf"(^|\. )({alternatives}) (text|push button)\b")
+    return re.compile(rf"(^|\. )({alternatives}) (text|{BUTTON_ROLE})\b")
 
 
 class Speech:

@@ -10,7 +10,9 @@
 #include <set>
 #include <string>
 
+#include <QLibraryInfo>
 #include <QTest>
+#include <QVersionNumber>
 
 #include "core/number_text.h"
 #include "ui/platform/locale_numbers.h"
@@ -22,13 +24,21 @@ namespace {
 constexpr int kValuesPerLocale = 200;
 constexpr int kMaxFractionDigits = 6;
 
+// Qt's locale data and number writing differ between the releases the program serves: Qt 6.4
+// (Debian 12) and Qt 6.8 (Debian 13). The releases between were not tried; they count as 6.4.
+bool qtIs68OrLater()
+{
+    return QLibraryInfo::version() >= QVersionNumber(6, 8);
+}
+
 // Locales where CLDR asks for two or three digits before the first group separator ("1234" is not
 // grouped, "12 345" is). Qt 6.4 applies that minimum to every separator it inserts, so it writes
 // 1382655 as "1382 655" (ee as "55418,140"), with a first group longer than the locale's groups;
-// CLDR and the C library write "1 382 655". The reader keeps its groups strict and refuses such
-// a text as it refuses "1000,000" under en_US: these texts are expected to be error 13, and the
-// same numbers without group separators must still read.
-const std::set<QString> kLongFirstGroupLocales = {
+// CLDR, the C library and Qt 6.8 write "1 382 655". The reader keeps its groups strict and refuses
+// such a text as it refuses "1000,000" under en_US: under Qt 6.4 these texts are expected to be
+// error 13, and the same numbers without group separators must still read. Under Qt 6.8 no locale
+// writes a long first group, so every grouped text must read.
+const std::set<QString> kQt64LongFirstGroupLocales = {
     QStringLiteral("be_BY"),
     QStringLiteral("bg_BG"),
     QStringLiteral("ee_GH"),
@@ -58,6 +68,18 @@ const std::set<QString> kLongFirstGroupLocales = {
     QStringLiteral("sq_MK"),
     QStringLiteral("sq_XK"),
 };
+
+std::set<QString> longFirstGroupLocales()
+{
+    return qtIs68OrLater() ? std::set<QString>{} : kQt64LongFirstGroupLocales;
+}
+
+// The Arabic exponent symbol of ar_SA: Qt 6.4's locale data has "اس" (alef), Qt 6.8's "أس"
+// (alef with hamza above).
+QString arabicExponent()
+{
+    return qtIs68OrLater() ? QStringLiteral("\u0623\u0633") : QStringLiteral("\u0627\u0633");
+}
 
 // The value of the plain ASCII text that the C locale writes for the same v, format and k.
 double writtenValue(double value, int fractionDigits, char format = 'f')
@@ -150,7 +172,7 @@ private slots:
         QTest::newRow("de_DE") << "de_DE" << "," << "." << 0x30U << 3 << 3 << "-" << "1.234,5" << "E";
         QTest::newRow("fr_FR narrow no-break space") << "fr_FR" << "," << "\u202F" << 0x30U << 3 << 3 << "-" << "1\u202F234,5" << "E";
         QTest::newRow("de_CH apostrophe") << "de_CH" << "." << "\u2019" << 0x30U << 3 << 3 << "-" << "1\u2019234.5" << "E";
-        QTest::newRow("ar_SA Arabic-Indic") << "ar_SA" << "\u066B" << "\u066C" << 0x660U << 3 << 3 << "\u061C-" << "\u0661\u066C\u0662\u0663\u0664\u066B\u0665" << "\u0627\u0633";
+        QTest::newRow("ar_SA Arabic-Indic") << "ar_SA" << "\u066B" << "\u066C" << 0x660U << 3 << 3 << "\u061C-" << "\u0661\u066C\u0662\u0663\u0664\u066B\u0665" << arabicExponent();
         QTest::newRow("fa_IR Extended Arabic-Indic") << "fa_IR" << "\u066B" << "\u066C" << 0x6F0U << 3 << 3 << "\u200E\u2212" << "\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5" << "\u00D7\u06F1\u06F0^";
         QTest::newRow("fi_FI minus sign") << "fi_FI" << "," << "\u00A0" << 0x30U << 3 << 3 << "\u2212" << "1\u00A0234,5" << "E";
         QTest::newRow("en_IN lakh") << "en_IN" << "." << "," << 0x30U << 3 << 2 << "-" << "1,234.5" << "E";
@@ -189,7 +211,7 @@ private slots:
         QTest::addColumn<QString>("written");
 
         // clang-format off
-        QTest::newRow("ar_SA") << "ar_SA" << "\u0661\u066B\u0665\u0660\u0627\u0633\u061C-\u0660\u0667";
+        QTest::newRow("ar_SA") << "ar_SA" << "\u0661\u066B\u0665\u0660" + arabicExponent() + "\u061C-\u0660\u0667";
         QTest::newRow("fa_IR") << "fa_IR" << "\u06F1\u066B\u06F5\u06F0\u00D7\u06F1\u06F0^\u200E\u2212\u06F0\u06F7";
         QTest::newRow("ks_IN") << "ks_IN" << "\u06F1\u066B\u06F5\u06F0\u00D7\u06F1\u06F0^\u200E-\u200E\u06F0\u06F7";
         QTest::newRow("ckb_IQ") << "ckb_IQ" << "\u0661\u066B\u0665\u0660\u0627\u0633\u200F-\u0660\u0667";
@@ -218,13 +240,14 @@ private slots:
         std::set<QString> ownExponentSymbols;
         int scientificValues = 0;
         QStringList failures;
+        const std::set<QString> listedLongFirst = longFirstGroupLocales();
         std::set<QString> longFirstGroupSeen;
         int values = 0;
         int negatives = 0;
         int refusedAsExpected = 0;
         for (const QLocale& locale : locales) {
             const NumberConventions conventions = numberConventions(locale);
-            const bool longFirstGroups = kLongFirstGroupLocales.contains(locale.name());
+            const bool longFirstGroups = listedLongFirst.contains(locale.name());
             QString failure;
             for (int i = 0; i < kValuesPerLocale; ++i) {
                 const double value = randomValue(random);
@@ -278,7 +301,7 @@ private slots:
                         .arg(failure));
             }
         }
-        for (const QString& name : kLongFirstGroupLocales) {
+        for (const QString& name : listedLongFirst) {
             if (!longFirstGroupSeen.contains(name)) {
                 failures.append(name + QStringLiteral(": listed for long first groups, but wrote none"));
             }
@@ -286,7 +309,7 @@ private slots:
         qInfo("%lld locales, %d values (%d negative), each grouped and ungrouped; %d grouped texts of %zu "
               "locales with a first group longer than the locale's groups, refused as expected",
             static_cast<long long>(locales.size()), values, negatives, refusedAsExpected,
-            kLongFirstGroupLocales.size());
+            listedLongFirst.size());
         qInfo("%d values in exponent form, %zu locales of them with an exponent symbol other than \"e\"",
             scientificValues, ownExponentSymbols.size());
         for (const QString& failure : failures) {

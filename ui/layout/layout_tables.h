@@ -55,7 +55,7 @@ struct RowElement {
     ElementKind kind;
     int left;
     int width = 0; // labels and wide fields
-    std::string_view text = {}; // label captions
+    std::string_view text = {}; // label captions; NOLINT(readability-redundant-member-init)
     LabelBackground background = LabelBackground::White;
 };
 
