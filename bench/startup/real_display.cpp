@@ -1,13 +1,5 @@
-// How soon a person sees the finished window, on a real X server: the harness starts its own Xvfb
-// and, for each program, times from just before the start until the window's picture stops
-// changing. It finds the top-level window whose _NET_WM_PID is the child's, reads its picture about
-// every millisecond (XShmGetImage), and takes the time of the last change before the picture stays
-// still for 300 ms. Each program gets a fresh, empty HOME, as on a first start. The calculator is
-// the built program itself; beside it stand the empty window with a menu bar and the text floor
-// (probes of the offscreen harness, kept open) and two desktop calculators from Debian, SpeedCrunch (Qt) and
-// galculator (GTK). Runs take turns in an order that changes every round. Medians, then the ratios
-// ours/fastest peer and ours/empty window last. With --compare BEFORE AFTER it runs two builds of the
-// program in pairs instead, with their peak memory, to tell what one change does.
+// How soon a person sees the finished window on a real X server, beside an empty window, the text
+// floor and two desktop calculators; bench/README.md says how each run is timed.
 #include <algorithm>
 #include <array>
 #include <cerrno>

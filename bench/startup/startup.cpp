@@ -1,12 +1,5 @@
-// How fast the calculator's window starts and how much memory it holds by then, as whole processes:
-// each run starts a probe program and times it from just before the start to the moment the probe
-// reports its first painted frame (the probe then ends at once); the peak resident memory is the
-// child's own, from wait4. The window is measured beside an empty QMainWindow of the same size,
-// started the same way: the floor that the toolkit sets. A third probe is that
-// empty window with one label and a menu bar item: the floor for any window that shows text, which
-// starts the font system. Runs take turns in an order that changes every round, so that a busy
-// moment of the machine falls on all alike. Medians, then the ratios ours/empty and, last,
-// ours/text floor with their targets. real_display.cpp measures the same on an X server.
+// How fast the window starts and how much memory it holds by then, beside an empty window and the
+// text floor, as whole processes; bench/README.md says how each run is timed.
 #include <algorithm>
 #include <array>
 #include <cerrno>
