@@ -20,7 +20,6 @@ Exits 0 on success, 1 on a failure and 77 (skipped) only when no X server can be
 import argparse
 import os
 import re
-import signal
 import subprocess
 import sys
 import tempfile
@@ -28,7 +27,7 @@ import time
 
 from desktop import EXPECTED, WINDOW_TITLE, Desktop
 from servers import (SKIPPED, Failure, XServer, end_process, end_with_parent, missing_tools, report, session_lasts,
-                     wait_for)
+                     start_session_bus, stop_group, wait_for)
 
 # The rows from the first field to the Volume bbl input, in the order Tab takes them: group, input
 # unit, output units. Each row's stops are its input, its Convert button, then its outputs.
@@ -147,22 +146,6 @@ class Speech:
             time.sleep(POLL_SECONDS)
 
 
-def stop_group(process):
-    """Ends a process group this test started (the bus and the services it started)."""
-    if process is None:
-        return
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-        process.wait(timeout=GRACE_SECONDS)
-    except (ProcessLookupError, subprocess.TimeoutExpired):
-        pass
-    try:
-        os.killpg(process.pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-    process.wait()
-
-
 def other_orcas():
     """Orca refuses to start beside another of the same user."""
     result = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, check=False)
@@ -185,22 +168,6 @@ def session_environment(x_env, scratch):
     env.update(folders)
     env.update({"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"})
     return env
-
-
-def start_session_bus(env, log):
-    """A D-Bus session bus of the test's own, in a process group of its own; returns it and its address."""
-    read_end, write_end = os.pipe()
-    bus = subprocess.Popen(
-        ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
-        env=env, pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
-    os.close(write_end)
-    address = b""
-    with os.fdopen(read_end, "rb") as reader:
-        address = reader.readline()
-    if not address.strip():
-        stop_group(bus)
-        raise Failure("dbus-daemon gave no address")
-    return bus, address.decode().strip()
 
 
 def start_orca(env, scratch, speech_path, log):
@@ -346,7 +313,7 @@ def run(command, out_dir, scratch, x_env):
             desktop.run("import", "-window", "root", os.path.join(out_dir, "screen-reader.png"), check=False)
             end_process(program, GRACE_SECONDS)
             end_process(orca, GRACE_SECONDS)
-            stop_group(bus)
+            stop_group(bus, GRACE_SECONDS)
     with open(os.path.join(out_dir, "screen-reader-transcript.txt"), "w", encoding="utf-8") as out:
         for key, said in transcript:
             out.write(f"{key}: {said}\n")

@@ -1,6 +1,6 @@
 """The servers a real-window test starts for itself and ends by their process ids: an Xvfb with an
-authorization cookie of its own and openbox on its screens; with the waits and the ending of
-processes that go with them, and the start and end of a test's run.
+authorization cookie of its own, openbox on its screens and a D-Bus session bus; with the waits
+and the ending of processes that go with them, and the start and end of a test's run.
 
 Exits of a test: 0 on success, 1 on a failure and 77 (skipped) only when no X server can be started.
 """
@@ -155,6 +155,39 @@ class WindowManager:
         end_process(self.process)
         self.process = None
 
+
+
+def stop_group(process, grace=2):
+    """Ends a process group the test started (the bus and the services it started): SIGTERM, then
+    SIGKILL after the grace."""
+    if process is None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+        process.wait(timeout=grace)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        pass
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
+
+
+def start_session_bus(env, log):
+    """A D-Bus session bus of the test's own, in a process group of its own; returns it and its address."""
+    read_end, write_end = os.pipe()
+    bus = subprocess.Popen(
+        ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
+        env=env, pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
+    os.close(write_end)
+    address = b""
+    with os.fdopen(read_end, "rb") as reader:
+        address = reader.readline()
+    if not address.strip():
+        stop_group(bus)
+        raise Failure("dbus-daemon gave no address")
+    return bus, address.decode().strip()
 
 
 def missing_tools(tools, installer="scripts/install-deps"):
