@@ -1,7 +1,7 @@
 // What the window shows in the cases that several tests check, each text written once. These are
 // the tests' own statement of the results, typed here and not taken from core/ or ui/, so that a
-// typo in a factor, a caption or a message fails them. real_window_test.py reads the one-line ones
-// it needs from here too.
+// typo in a factor, a caption or a message fails them. tests/e2e/desktop.py reads the one-line
+// ones the real-window tests need from here too.
 #pragma once
 
 namespace quillomat::expected {

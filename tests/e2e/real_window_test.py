@@ -33,83 +33,31 @@ Exits 0 on success, 1 on a failure and 77 (skipped) only when no X server can be
 """
 
 import argparse
-import ctypes
 import os
 import re
-import secrets
-import select
-import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 from collections import Counter
 
-SKIPPED = 77
-PR_SET_PDEATHSIG = 1
-TWIPS_PER_PIXEL = 15
+from desktop import (CALLOUT_OVER_FIELD, CENTRAL_SIZE_AT_START, CONVERT_SIZE, COPY_SECONDS, DRAWN_SECONDS, EXPECTED,
+                     FIELD_SIZE, GROUPS, KEYBOARD_EXIT, ROWS, TWIPS_PER_PIXEL, WINDOW_TITLE, Desktop, MouseReach,
+                     Picture, inside, luminance, pixels, tab_walk)
+from servers import (SCREEN_SIZE, SKIPPED, WAIT_SECONDS, Failure, WindowManager, XServer, end_with_parent,
+                     missing_tools, report, session_lasts, wait_for)
 
-
-def expected_texts() -> dict:
-    """The texts that tests/expected_texts.h writes once for every test, by their names there."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "expected_texts.h")
-    with open(path, encoding="utf-8") as header:
-        return dict(re.findall(r'constexpr char (k\w+)\[\] = "([^"\\]*)";', header.read()))
-
-
-EXPECTED = expected_texts()
-
-SCREEN_SIZE = (1920, 1080)  # room for the window widened to show all of its content; scale 2 on it
 SMALL_SCREEN_SIZE = (1024, 600)  # a netbook's: smaller than the window at its start size
-WINDOW_TITLE = "Quillomat V" + EXPECTED["kRelease"]
 MESSAGE_BOX_TITLE = "Quillomat"
-CENTRAL_SIZE_AT_START = (998, 657)  # 14970 x 9855 twips
 CONTENT_WIDTH = 18825 // TWIPS_PER_PIXEL  # the banner picture reaches furthest right
 MENU_BAR_ITEMS = 5  # About, Contact, Rigzone Conversion, Updates, Exit
-# F10 enters the menu bar at About; four times Right reaches Exit, and Enter runs it.
-KEYBOARD_EXIT = ("F10", "Right", "Right", "Right", "Right", "Return")
 # Tab from the bbl input at the start size reaches its Convert button, beyond the window's right
 # edge: the window grows to show the Volume group whole (17655 twips) and 8 px beyond it.
 KEYBOARD_GROWTH = ("CmdBBL", "10", {"Text46": EXPECTED["kBbl10CuM"].lstrip(), "Text48": EXPECTED["kBbl10Gal"].lstrip()})
 GROWN_WIDTH = (10800 + 6855) // TWIPS_PER_PIXEL + 8
 
-FIELD_SIZE = (975, 270)
-CONVERT_SIZE = (735, 255)
 RESET_BUTTON = ((8280, 2520), (1335, 495))  # in the central area
 EXIT_BUTTON = ((8280, 3960), (1335, 495))
-
-# Group: left, top in the central area.
-GROUPS = {
-    "Area": (120, 480),
-    "Mass": (120, 1920),
-    "Temperature": (120, 3000),
-    "Pressure": (120, 4080),
-    "Density": (120, 6240),
-    "Length": (10800, 480),
-    "Volume": (10800, 1920),
-    "Oil and Gas Output": (10800, 6240),
-}
-
-# The rows this test drives. Convert button: group, row number in the group, left of the button;
-# fields: left of each of the row's fields, input first.
-ROWS = {
-    "CmdSQKM": ("Area", 1, 6480, {"Text1": 120, "Text2": 1680}),
-    "CmdSQM": ("Area", 2, 6480, {"Text5": 120, "Text6": 1680}),
-    "CmdKG": ("Mass", 2, 6480, {"Text11": 120, "Text12": 1680}),
-    "CmdC": ("Temperature", 2, 6480, {"Text14": 120, "Text13": 1680}),
-    "CmdPSI": ("Pressure", 2, 6480, {"Text19": 120, "Text20": 1680, "Text23": 3000, "Text24": 4800}),
-    "CmdPPG": ("Density", 1, 6480, {"Text29": 120, "Text30": 1680}),
-    "CmdM": ("Length", 1, 6000, {"Text34": 120, "Text35": 1440, "Text33": 2760, "Text36": 4080}),
-    "CmdBBL": ("Volume", 1, 6000, {"Text47": 120, "Text46": 1560, "Text48": 3000}),
-    "CmdMMCFD": ("Oil and Gas Output", 3, 6000, {"Text66": 120, "Text67": 1680}),
-    "CmdCUM": ("Volume", 5, 6000, {"Text50": 120, "Text51": 1560}),
-    "CmdKPA": ("Pressure", 1, 6480, {"Text17": 120, "Text18": 1680}),
-    "CmdLB": ("Mass", 1, 6480, {"Text9": 120, "Text10": 1680}),
-    "CmdSG": ("Density", 2, 6480, {"Text31": 120, "Text32": 1680}),
-    "CmdBBLTON": ("Oil and Gas Output", 1, 6000, {"Text63": 120, "Text62": 1560}),
-    "CmdMCFD": ("Oil and Gas Output", 2, 6000, {"Text64": 120, "Text65": 1560}),
-}
 
 # Case: name, Convert button, text typed into the row's input, the outputs read back (a copy of a
 # whole result carries no blank in a positive number's sign place).
@@ -169,264 +117,8 @@ DARK_THEME_ROW = ("CmdSQKM", "1.5", {"Text2": "150"})
 LABEL_HEIGHT = 255
 LEAST_CONTRAST = 4.5
 
-WAIT_SECONDS = 30  # for a window to appear under a sanitizer build on a busy machine
-COPY_SECONDS = 10  # a copy that has not reached the clipboard by then copied nothing
 TOTAL_SECONDS = 450  # the whole session, inside the test's timeout
-POLL_SECONDS = 0.05
-SESSION_DEADLINE = time.monotonic() + TOTAL_SECONDS
-
-
-class Failure(Exception):
-    pass
-
-
-def pixels(twips):
-    return twips / TWIPS_PER_PIXEL
-
-
-def wait_for(what, predicate, seconds=WAIT_SECONDS):
-    """Polls predicate until it returns something true, and returns that."""
-    deadline = min(time.monotonic() + seconds, SESSION_DEADLINE)
-    while True:
-        result = predicate()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(POLL_SECONDS)
-
-
-def end_process(process, grace=10):
-    """Ends a server this test started, if it still runs: SIGTERM, then SIGKILL after the grace."""
-    if process is None:
-        return
-    if process.poll() is None:
-        process.terminate()
-    try:
-        process.wait(timeout=grace)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
-def end_with_parent():
-    """Run in a child before exec: the kernel stops it when this script dies, even by SIGKILL."""
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
-
-
-class XServer:
-    """An Xvfb on a display it picks itself, with an authorization cookie of its own, and one X
-    screen of each size asked for (the first is the display's default screen)."""
-
-    def __init__(self, directory, screens=(SCREEN_SIZE,)):
-        self.directory = directory
-        self.screens = list(screens)
-        self.log_path = None
-        self.process = None
-        self.env = None
-
-    def start(self):
-        cookie = secrets.token_hex(16)
-        server_auth = os.path.join(self.directory, "server.xauth")
-        client_auth = os.path.join(self.directory, "client.xauth")
-        for path in (server_auth, client_auth):
-            open(path, "wb").close()
-        # Xvfb accepts every cookie in its file, whatever display the entry names.
-        subprocess.run(["xauth", "-q", "-f", server_auth, "add", ":0", ".", cookie], check=True)
-        read_end, write_end = os.pipe()
-        self.log_path = os.path.join(self.directory, "xvfb.log")
-        screens = []
-        for number, (width, height) in enumerate(self.screens):
-            screens += ["-screen", str(number), f"{width}x{height}x24"]
-        with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-auth", server_auth, "-nolisten", "tcp", *screens,
-                 "-dpi", "96"],
-                pass_fds=(write_end,), stdout=log, stderr=log, preexec_fn=end_with_parent)
-        os.close(write_end)
-        display = b""
-        deadline = time.monotonic() + WAIT_SECONDS
-        while not display.endswith(b"\n") and time.monotonic() < deadline:
-            ready, _, _ = select.select([read_end], [], [], 0.5)
-            if ready:
-                chunk = os.read(read_end, 64)
-                if not chunk:
-                    break
-                display += chunk
-        os.close(read_end)
-        if not display.strip().isdigit():
-            self.stop()
-            with open(self.log_path, errors="replace") as log:
-                errors = log.read().strip()
-            return f"Xvfb did not start: {errors or 'no display number reported'}"
-        subprocess.run(["xauth", "-q", "-f", client_auth, "add", f":{display.decode().strip()}", ".", cookie],
-                       check=True)
-        self.env = {"DISPLAY": f":{display.decode().strip()}", "XAUTHORITY": client_auth}
-        return None
-
-    def screen_env(self, number):
-        """The environment of a program on one of the server's X screens."""
-        return dict(self.env, DISPLAY=f"{self.env['DISPLAY']}.{number}")
-
-    def stop(self):
-        end_process(self.process)
-        self.process = None
-
-
-class WindowManager:
-    """Openbox on one X screen (it manages one screen a process), with its stock configuration and
-    none of the user's, started here and ended by its process id."""
-
-    def __init__(self, directory, x_env):
-        self.directory = directory
-        self.env = dict(os.environ, **x_env)
-        self.process = None
-
-    def start(self):
-        config = os.path.join(self.directory, "openbox-config")
-        os.makedirs(config, exist_ok=True)
-        self.env.update({"XDG_CONFIG_HOME": config, "XDG_CACHE_HOME": config})
-        log_path = os.path.join(self.directory, f"openbox{self.env['DISPLAY'].replace(':', '-')}.log")
-        with open(log_path, "wb") as log:
-            self.process = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=log, stderr=log,
-                                            preexec_fn=end_with_parent)
-
-        def managing():
-            if self.process.poll() is not None:
-                raise Failure(f"openbox ended ({self.process.returncode}); see {log_path}")
-            shown = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                   capture_output=True, text=True).stdout
-            return "window id" in shown
-        # Openbox names itself on the root window once it manages the screen.
-        wait_for("openbox to manage the screen", managing)
-
-    def stop(self):
-        end_process(self.process)
-        self.process = None
-
-
-class Desktop:
-    """What a person does with a mouse, a keyboard and the clipboard, through xdotool and xclip."""
-
-    def __init__(self, env, screen_size=SCREEN_SIZE):
-        self.env = dict(os.environ, **env)
-        self.screen_size = screen_size
-        # xdotool moves the pointer on the screen it is on unless told which.
-        self.screen = env["DISPLAY"].rpartition(".")[2] if "." in env["DISPLAY"] else "0"
-        self.frames = {}
-
-    def run(self, *command, check=True):
-        result = subprocess.run(command, env=self.env, capture_output=True, timeout=WAIT_SECONDS)
-        if check and result.returncode != 0:
-            raise Failure(f"{' '.join(command)} failed ({result.returncode}): {result.stderr.decode().strip()}")
-        return result
-
-    def xdotool(self, *args, check=True):
-        return self.run("xdotool", *args, check=check).stdout.decode()
-
-    def visible_windows(self, title):
-        """Visible windows whose title is exactly title."""
-        result = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$", check=False)
-        return result.stdout.decode().split()
-
-    def wait_for_window(self, title):
-        windows = wait_for(f'a window titled "{title}"', lambda: self.visible_windows(title))
-        if len(windows) != 1:
-            raise Failure(f'expected one window titled "{title}", found {len(windows)}')
-        return windows[0]
-
-    def geometry(self, window):
-        """Where the window's client area is on the screen, and its size. (xdotool getwindowgeometry
-        counts a window manager's frame offset twice.)"""
-        shown = self.run("xwininfo", "-id", window).stdout.decode()
-        values = [int(re.search(rf"{name}:\s*(-?\d+)", shown).group(1))
-                  for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
-        return tuple(values)
-
-    def frame(self, window):
-        """The window manager's frame around a window: the top-level window that holds it."""
-        if window in self.frames:
-            return self.frames[window]
-        frame = int(window)
-        while True:
-            shown = self.run("xwininfo", "-children", "-id", str(frame)).stdout.decode()
-            root = int(re.search(r"Root window id: (0x[0-9a-f]+)", shown).group(1), 16)
-            parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", shown).group(1), 16)
-            if parent == root:
-                self.frames[window] = str(frame)
-                return str(frame)
-            frame = parent
-
-    def mousemove(self, x, y):
-        self.xdotool("mousemove", "--screen", self.screen, str(round(x)), str(round(y)))
-
-    def pointer(self):
-        """Where the pointer is, and the window under it."""
-        fields = dict(line.split("=", 1) for line in self.xdotool("getmouselocation", "--shell").split())
-        return int(fields["X"]), int(fields["Y"]), fields.get("WINDOW")
-
-    def click(self, x, y, window, count=1, covered=False):
-        """Moves the pointer to x, y and clicks, once the pointer rests there over window itself
-        (a tooltip from the last move may still cover the spot for a moment). Where the spot is
-        covered (by a callout that should let clicks through), it clicks there all the same once the
-        tooltip's moment is over, and returns whether the pointer was over window."""
-        x, y = round(x), round(y)
-        # Under a window manager the pointer is over the frame, which holds the window.
-        over = {window, self.frame(window)}
-
-        def pointer_on_window():
-            self.mousemove(x, y)
-            at_x, at_y, under = self.pointer()
-            if (at_x, at_y) == (x, y) and under in over:
-                return True
-            # Off the window, so that a tooltip goes.
-            self.mousemove(self.screen_size[0] - 1, self.screen_size[1] - 1)
-            return False
-
-        try:
-            wait_for(f"the pointer to rest on the window at {x}, {y}", pointer_on_window,
-                     seconds=COPY_SECONDS if covered else WAIT_SECONDS)
-            over_window = True
-        except Failure:
-            if not covered:
-                raise
-            self.mousemove(x, y)
-            over_window = False
-        self.xdotool("click", "--repeat", str(count), "--delay", "60", "1")
-        return over_window
-
-    def primary_selection(self):
-        result = self.run("xclip", "-o", "-selection", "primary", check=False)
-        return result.stdout.decode() if result.returncode == 0 else None
-
-    def type(self, text):
-        self.xdotool("type", "--delay", "40", "--", text)
-
-    def paste(self, text):
-        """Replaces the focused field's text with text through the clipboard, as a long number is
-        brought in."""
-        self.set_clipboard(text)
-        self.keys("ctrl+a", "ctrl+v")
-
-    def keys(self, *keys):
-        self.xdotool("key", "--delay", "40", *keys)
-
-    def clipboard(self):
-        result = self.run("xclip", "-o", "-selection", "clipboard", check=False)
-        return result.stdout.decode() if result.returncode == 0 else None
-
-    def set_clipboard(self, text):
-        # xclip stays in the background to serve the text until another program takes the clipboard.
-        subprocess.Popen(["xclip", "-i", "-selection", "clipboard"], env=self.env, stdin=subprocess.PIPE,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).communicate(text.encode())
-        wait_for("the clipboard to take the marker text", lambda: self.clipboard() == text)
-
-    def screenshot(self, path, *crop):
-        args = ["import", "-window", "root"]
-        if crop:
-            width, height, x, y = crop
-            args += ["-crop", f"{width}x{height}+{x}+{y}", "-depth", "8"]
-        self.run(*args, path)
+session_lasts(TOTAL_SECONDS)
 
 
 class Calculator:
@@ -652,15 +344,6 @@ def contrast(pixel, background):
     return sum(abs(a - b) for a, b in zip(pixel, background))
 
 
-def luminance(pixel):
-    """WCAG's relative luminance of an 8-bit sRGB pixel."""
-    def linear(channel):
-        c = channel / 255
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    red, green, blue = (linear(channel) for channel in pixel)
-    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
-
-
 def wcag_contrast(a, b):
     lighter, darker = sorted((luminance(a), luminance(b)), reverse=True)
     return (lighter + 0.05) / (darker + 0.05)
@@ -676,7 +359,7 @@ def text_contrast(path):
 
 def check_earlier_results(calculator, out_dir, scratch, failures):
     """With 10 converted in the bbl row, typing 250 draws its cu.m result in a mid grey that still
-    reads (4.5:1 or more against the field); the input set back to 10, it is drawn as before."""
+    reads (4.5:1 or more against the field); the input set back to 10, it is drawn as current again."""
     def darkest_ink():
         """The darkest pixel inside the cu.m field's frame, and the field's background."""
         image = calculator.field_inside("CmdBBL", "Text46", scratch)
@@ -984,29 +667,15 @@ def run_session(desktop, process, platform, out_dir, scratch, desktop_entry=None
 
 
 # An input far wider than the window: its callout below it runs over two lines, as wide as the
-# window, and covers the rows below. Its field, the rows it covers, and what a click there does.
+# window, and covers the rows below.
 LONG_INPUT = "1234567890" * 20
-CALLOUT_OVER_FIELD = ("CmdBBLTON", "CmdMCFD", "5", {"Text65": "141.6"})  # mcfd 5 is 141.6 m3/d
 CALLOUT_OVER_RESET = "CmdLB"  # the lb input's callout covers Reset beside the Mass group
 CALLOUT_SECONDS = 1  # a moved window's callout is back by its field by then
-DRAWN_SECONDS = 3  # what a key or a click draws at once is drawn by then on a loaded machine
 CALLOUT_BAND = 60  # pixels below a field: room for the callout's lines
 PAST_RIGHT_EDGE = 200  # how far the window is moved past the screen's right edge
 # Tab from the S.G Convert into its result, 0.85 S.G = 7.09361908100078 ppg: the field shows the
 # number's start (read by OCR), not its tail "908100078".
 LONG_RESULT = ("CmdSG", "0.85", "Text32", "7.09")
-
-
-class Picture:
-    """A part of the screen, taken to be compared with itself later."""
-
-    def __init__(self, desktop, path, left, top, width, height):
-        self.desktop, self.path, self.area = desktop, path, (round(left), round(top), round(width), round(height))
-
-    def take(self):
-        left, top, width, height = self.area
-        self.desktop.screenshot(self.path, width, height, left, top)
-        return read_ppm_raster(self.path)[2]
 
 
 def spot(calculator, scratch, point):
@@ -1427,13 +1096,6 @@ def locale_starts(start_command, platform, out_dir, scratch, x_env):
     return failures
 
 
-# The keyboard's focus ring: its colour as red, green, blue (ui/keyboard/focus_ring.h), drawn around
-# the focused field or button. Tab stops: 30 inputs, 30 Convert buttons, 41 outputs, Reset, Report
-# Bugs, Exit and the share picture.
-FOCUS_RING = bytes((0, 80, 160))
-TAB_STOPS = 30 + 30 + 41 + 3 + 1
-LAST_TAB_STOP_SIZE = (2160, 480)  # the share picture
-
 # Screens smaller than the window: name, X screen (0 the big one, 1 the netbook's, 2 the laptop's),
 # the program's extra environment, its screen size in device pixels, whether the mouse walks every
 # row there, whether the window is maximized first (by a double-click on its title bar) and whether
@@ -1444,293 +1106,6 @@ SCREEN_STARTS = [
     ("scale 2 on 1920 x 1080", 0, {"QT_SCALE_FACTOR": "2"}, SCREEN_SIZE, False, False, True),
     ("scale 1.25 on 1366 x 768, maximized", 2, {"QT_SCALE_FACTOR": "1.25"}, LAPTOP_SCREEN_SIZE, True, True, False),
 ]
-
-def read_ppm_raster(path):
-    """Width, height and the raw RGB bytes of a binary 8-bit PPM file: quicker than read_ppm to
-    search a whole window."""
-    with open(path, "rb") as file:
-        data = file.read()
-    match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
-    if not match:
-        raise Failure(f"{path}: not an 8-bit binary PPM")
-    return int(match.group(1)), int(match.group(2)), data[match.end():]
-
-
-def focus_ring(desktop, path, area):
-    """Where the focus ring is drawn in area (left, top, width, height on the screen): its box as
-    left, top, right, bottom on the screen and whether all four of its sides are drawn whole (a
-    control cut by an edge shows a ring with a side missing), or None where none is drawn."""
-    left, top, width, height = area
-    desktop.screenshot(path, width, height, left, top)
-    width, height, raster = read_ppm_raster(path)
-    drawn = set()
-    at = raster.find(FOCUS_RING)
-    while at != -1:
-        if at % 3 == 0:
-            drawn.add((at // 3 % width, at // 3 // width))
-        at = raster.find(FOCUS_RING, at + 1)
-    if not drawn:
-        return None
-    xs, ys = [x for x, _ in drawn], [y for _, y in drawn]
-    x0, x1, y0, y1 = min(xs), max(xs), min(ys), max(ys)
-    whole = (all((x, y0) in drawn and (x, y1) in drawn for x in range(x0, x1 + 1))
-             and all((x0, y) in drawn and (x1, y) in drawn for y in range(y0, y1 + 1)))
-    return (left + x0, top + y0, left + x1, top + y1), whole
-
-
-def inside(box, area):
-    """Whether box (left, top, right, bottom) lies inside area (left, top, width, height)."""
-    left, top, width, height = area
-    return box[0] >= left and box[1] >= top and box[2] < left + width and box[3] < top + height
-
-
-def ring_has_size(box, size_twips, scale):
-    """Whether a ring's box (left, top, right, bottom) frames a control of that size in twips."""
-    left, top, right, bottom = box
-    return all(abs(got - pixels(want) * scale) <= 2 for got, want in zip((right - left + 1, bottom - top + 1),
-                                                                         size_twips))
-
-
-def first_field_ring(desktop, path, window_area, name, scale=1):
-    """Puts the keyboard's focus on the first field, with its ring, wherever it starts (on the
-    first field, a stop after it, or nowhere): Backtab until the ring frames the last stop, the
-    share picture, then Tab. A window that has not taken the keyboard yet drops keys; they are
-    pressed again until the ring shows."""
-    def ring_of_size(size_twips):
-        try:
-            ring = wait_for("the ring", lambda: focus_ring(desktop, path, window_area()), seconds=1)
-        except Failure:
-            return None
-        return ring if ring_has_size(ring[0], size_twips, scale) else None
-
-    def ring_on_first_field():
-        for _ in range(3):
-            desktop.keys("shift+Tab")
-            if ring_of_size(LAST_TAB_STOP_SIZE):
-                desktop.keys("Tab")
-                return ring_of_size(FIELD_SIZE)
-        return None
-    return wait_for(f"{name}: the focus ring on the first field", ring_on_first_field, seconds=WAIT_SECONDS)
-
-
-def tab_walk(desktop, window_area, screen, name, out_dir, scratch, failures, tag, scale=1):
-    """From the first field, Tab to every stop and round to the first again: each stop, once
-    focused, is drawn whole with its focus ring inside the window and on the screen. window_area
-    tells where the window is (left, top, width, height), screen is the screen's area."""
-    path = os.path.join(scratch, "tab-walk.ppm")
-
-    stops = [first_field_ring(desktop, path, window_area, name, scale)]
-    # Asked again only where a ring lies outside it: the window grows or moves seldom.
-    area = window_area()
-    for stop in range(1, TAB_STOPS + 1):
-        previous = stops[-1][0]
-        desktop.keys("Tab")
-        try:
-            stops.append(wait_for(f"{name}: the focus ring to move on from stop {stop}",
-                                  lambda: (ring := focus_ring(desktop, path, area) or focus_ring(
-                                      desktop, path, window_area())) and ring[0] != previous and ring,
-                                  seconds=DRAWN_SECONDS))
-        except Failure as error:
-            failures.append(str(error))
-            desktop.screenshot(os.path.join(out_dir, f"quillomat-{tag}-failure.png"))
-            return
-        box, whole = stops[-1]
-        if not inside(box, area):
-            area = window_area()
-        if not whole or not inside(box, area) or not inside(box, screen):
-            failures.append(f"{name}: Tab stop {stop + 1} (ring {box}) is not drawn whole inside the window "
-                            f"{area} on the screen {screen}")
-        if stop == TAB_STOPS - 1:
-            desktop.screenshot(os.path.join(out_dir, f"quillomat-{tag}-last-tab-stop.png"))
-    # The walk reaches every stop: from the first field, the ring moved at each Tab, framed the last
-    # stop after TAB_STOPS - 1 of them and the first field again after one more. (The first field
-    # comes back scrolled just into sight, not at its place at start.)
-    if not ring_has_size(stops[-2][0], LAST_TAB_STOP_SIZE, scale) or not ring_has_size(stops[-1][0], FIELD_SIZE, scale):
-        failures.append(f"{name}: {TAB_STOPS - 1} times Tab from the first field ends at {stops[-2][0]}, one more at "
-                        f"{stops[-1][0]}: not the last stop, the share picture, then the first field")
-    print(f"{name}: {TAB_STOPS} Tab stops, each drawn whole inside the window")
-
-
-# Every row, for the mouse's walk: Convert button, group, the row's top in its group, and the left
-# and width of its first output field, and the left of its Convert (twips). The input stands at
-# 120, FIELD_SIZE wide, in every row.
-ROW_GROUPS = dict(GROUPS, Permeability=(120, 5160))
-EVERY_ROW = [
-    ("CmdSQKM", "Area", 240, 1680, 975, 6480), ("CmdSQM", "Area", 600, 1680, 975, 6480),
-    ("CmdSQFT", "Area", 960, 1680, 975, 6480), ("CmdLB", "Mass", 240, 1680, 975, 6480),
-    ("CmdKG", "Mass", 600, 1680, 975, 6480), ("CmdF", "Temperature", 240, 1680, 975, 6480),
-    ("CmdC", "Temperature", 600, 1680, 975, 6480), ("CmdKPA", "Pressure", 240, 1680, 975, 6480),
-    ("CmdPSI", "Pressure", 600, 1680, 975, 6480), ("CmdDARCY", "Permeability", 240, 1680, 975, 6480),
-    ("CmdSQCM", "Permeability", 600, 1680, 1815, 6480), ("CmdPPG", "Density", 240, 1680, 975, 6480),
-    ("CmdSG", "Density", 600, 1680, 975, 6480), ("CmdM", "Length", 240, 1440, 975, 6000),
-    ("CmdIN", "Length", 600, 1440, 975, 6000), ("CmdFT", "Length", 960, 1440, 975, 6000),
-    ("CmdBBL", "Volume", 240, 1560, 975, 6000), ("CmdGAL", "Volume", 600, 1560, 975, 6000),
-    ("CmdCUIN", "Volume", 960, 1560, 975, 6000), ("CmdCUFT", "Volume", 1320, 1560, 975, 6000),
-    ("CmdCUM", "Volume", 1680, 1560, 975, 6000), ("CmdMCF", "Volume", 2040, 1560, 975, 6000),
-    ("CmdMMCF", "Volume", 2400, 1560, 975, 6000), ("CmdBCF", "Volume", 2760, 1560, 975, 6000),
-    ("CmdTCF", "Volume", 3120, 1560, 975, 6000), ("CmdBBLTON", "Oil and Gas Output", 240, 1560, 975, 6000),
-    ("CmdMCFD", "Oil and Gas Output", 600, 1560, 975, 6000),
-    ("CmdMMCFD", "Oil and Gas Output", 960, 1680, 975, 6000),
-    ("CmdBCFD", "Oil and Gas Output", 1320, 1560, 975, 6000),
-    ("CmdTCFD", "Oil and Gas Output", 1680, 1560, 975, 6000),
-]
-# Where no window on the screen shows it all, the content is every group with its Convert buttons:
-# 17655 twips wide, and the start's height.
-WHOLE_FORM = (17655 // TWIPS_PER_PIXEL, CENTRAL_SIZE_AT_START[1])
-WHITE = b"\xff\xff\xff"
-WHEEL = {"up": "4", "down": "5", "left": "6", "right": "7"}  # X's wheel buttons; 6 and 7 its tilt
-WHEEL_NOTCHES = 12  # more than any range of the bars needs: the view then stands at that end
-TYPED_INTO_EVERY_ROW = "2"
-INK_LUMINANCE = 0.3  # a pixel darker than this is text
-
-
-class MouseReach:
-    """The window's view found on the screen, and every row reached by the wheel and clicks alone.
-    The view is the white of the central area: at the content's top left its first columns, and
-    the row above the title, are white to the view's edges (the bars are not).
-    The wheel turned far enough stands the view at an end of its range, where the content's place
-    on the screen follows from its size: so a control's place is known without asking the program.
-    area() tells the window's client area on the screen, screen is the screen's (left, top, width,
-    height), scale the program's scale factor, click(x, y) clicks a point of the screen."""
-
-    def __init__(self, desktop, area, screen, scale, click, scratch):
-        self.desktop, self.area, self.screen, self.scale = desktop, area, screen, scale
-        self.click, self.scratch = click, scratch
-        self.ends = None
-        self.view = None
-        self.client = None
-
-    def turn(self, direction, notches=WHEEL_NOTCHES):
-        x, y, width, height = self.view or self.area()
-        self.desktop.mousemove(x + width / 2, y + height / 2)
-        self.desktop.xdotool("click", "--repeat", str(notches), "--delay", "20", WHEEL[direction])
-
-    def settled(self):
-        """Waits until two looks at the view a moment apart agree: the wheel's last notch drawn."""
-        picture = Picture(self.desktop, os.path.join(self.scratch, "view.ppm"), *self.view)
-        last = picture.take()
-        for _ in range(40):
-            time.sleep(0.1)
-            now = picture.take()
-            if now == last:
-                return
-            last = now
-
-    def to_ends(self, horizontal, vertical):
-        """Turns the wheel until the view stands at those ends ("left" or "right", "up" or "down")."""
-        if self.ends == (horizontal, vertical):
-            return
-        for direction, at in zip((horizontal, vertical), self.ends):
-            if direction != at:
-                self.turn(direction)
-        self.ends = (horizontal, vertical)
-        self.settled()
-
-    def measure(self):
-        """Turns the view to the content's top left and finds it on the screen: left, top, width,
-        height in device pixels."""
-        self.view = None
-        self.turn("left")
-        self.turn("up")
-        self.ends = ("left", "up")
-        time.sleep(0.5)
-        left, top, width, height = (round(value) for value in self.area())
-        self.client = (left, top, width, height)
-        path = os.path.join(self.scratch, "window.ppm")
-        self.desktop.screenshot(path, width, height, left, top)
-        columns, rows, raster = read_ppm_raster(path)
-
-        def white(x, y):
-            return raster[3 * (y * columns + x):3 * (y * columns + x) + 3] == WHITE
-        # The longest white run down the column: a menu bar may be white too (Windows draws it so).
-        column = round(2 * self.scale)
-        runs, start = [], None
-        for y in range(rows + 1):
-            if y < rows and white(column, y):
-                start = y if start is None else start
-            elif start is not None:
-                runs.append((y - start, start, y - 1))
-                start = None
-        if not runs:
-            raise Failure("no white central area found in the window")
-        _, first, last = max(runs)
-        row = first + round(2 * self.scale)
-        right = column
-        while right + 1 < columns and white(right + 1, row):
-            right += 1
-        self.view = (left, top + first, right + 1, last - first + 1)
-        return self.view
-
-    def logical_view(self):
-        return self.view[2] / self.scale, self.view[3] / self.scale
-
-    def content_size(self):
-        width, height = self.logical_view()
-        return max(WHOLE_FORM[0], width), max(WHOLE_FORM[1], height)
-
-    def on_screen(self, rect):
-        """Where a rectangle of the content (left, top, width, height in logical pixels) stands on
-        the screen with the view at its ends."""
-        view_width, view_height = self.logical_view()
-        content_width, content_height = self.content_size()
-        dx = content_width - view_width if self.ends[0] == "right" else 0
-        dy = content_height - view_height if self.ends[1] == "down" else 0
-        left, top, width, height = rect
-        return (self.view[0] + (left - dx) * self.scale, self.view[1] + (top - dy) * self.scale,
-                width * self.scale, height * self.scale)
-
-    def bring_into_view(self, rect):
-        """Turns the wheel to the ends that show rect whole; returns its place on the screen."""
-        view_width, view_height = self.logical_view()
-        left, top, width, height = rect
-        self.to_ends("left" if left + width <= view_width else "right", "up" if top + height <= view_height else "down")
-        return self.on_screen(rect)
-
-    def wholly_inside(self, place):
-        x, y, width, height = place
-        box = (x, y, x + width - 1, y + height - 1)
-        return inside(box, self.view) and inside(box, self.screen)
-
-    def has_ink(self, place):
-        x, y, width, height = place
-        raster = Picture(self.desktop, os.path.join(self.scratch, "ink.ppm"), x + 4, y + 4, width - 8,
-                         height - 8).take()
-        return any(luminance(tuple(raster[i:i + 3])) < INK_LUMINANCE for i in range(0, len(raster), 3))
-
-    def walk(self, name, failures):
-        """Each row: its input wheeled into view, clicked and typed into, its Convert wheeled into
-        view and clicked while wholly inside the view and the screen, and its first output seen
-        showing a number. Returns how many rows converted."""
-        converted = 0
-        for command, group, row_top, output_left, output_width, convert_left in EVERY_ROW:
-            group_left, group_top = ROW_GROUPS[group]
-
-            def rect(left, size):
-                return (pixels(group_left + left), pixels(group_top + row_top), pixels(size[0]), pixels(size[1]))
-            field, convert = rect(120, FIELD_SIZE), rect(convert_left, CONVERT_SIZE)
-            output = rect(output_left, (output_width, FIELD_SIZE[1]))
-            place = self.bring_into_view(field)
-            if not self.wholly_inside(place):
-                failures.append(f"{name}: {command}'s input is out of the mouse's reach at {place}, the view {self.view}")
-                continue
-            self.click(place[0] + place[2] / 2, place[1] + place[3] / 2)
-            self.desktop.type(TYPED_INTO_EVERY_ROW)
-            place = self.bring_into_view(convert)
-            if not self.wholly_inside(place):
-                failures.append(f"{name}: {command} is out of the mouse's reach at {place}, the view {self.view}")
-                continue
-            self.click(place[0] + place[2] / 2, place[1] + place[3] / 2)
-            place = self.bring_into_view(output)
-            try:
-                wait_for(f"{name}: {command}'s result", lambda: self.has_ink(place), seconds=COPY_SECONDS)
-                converted += 1
-            except Failure as error:
-                failures.append(str(error))
-        content_width, content_height = self.content_size()
-        print(f"{name}: {converted} of {len(EVERY_ROW)} rows converted by mouse and wheel alone; client area "
-              f"{self.client[2]} x {self.client[3]} and view {self.view[2]} x {self.view[3]} device pixels, "
-              f"the content it scrolls {content_width:.0f} x {content_height:.0f} logical pixels at scale {self.scale}")
-        return converted
 
 
 def maximize(desktop, window, screen, name):
@@ -1842,15 +1217,11 @@ def main():
     platform = WINDOWS if args.windows else LINUX
     os.makedirs(args.out_dir, exist_ok=True)
 
-    if shutil.which("Xvfb") is None:
-        print("SKIPPED: Xvfb is not installed, so no X server can be started (scripts/install-deps installs it)")
-        return SKIPPED
     tools = ("xauth", "xdotool", "xclip", "import", "xprop", "xwininfo", "openbox", "tesseract") + (
         ("wineserver",) if platform is WINDOWS else ())
-    missing = [tool for tool in tools if shutil.which(tool) is None]
-    if missing:
-        print(f"FAILED: missing {', '.join(missing)} (scripts/install-deps installs them)")
-        return 1
+    status = missing_tools(tools)
+    if status is not None:
+        return status
 
     with tempfile.TemporaryDirectory(prefix="quillomat-e2e-") as scratch:
         # One X server for every start, with a window manager as a desktop has: its first screen
@@ -1889,11 +1260,7 @@ def main():
                 manager.stop()
             server.stop()
 
-    for failure in failures:
-        print(f"FAILED: {failure}")
-    if not failures:
-        print(f"passed; screenshots in {args.out_dir}")
-    return 1 if failures else 0
+    return report(failures, f"passed; screenshots in {args.out_dir}")
 
 
 if __name__ == "__main__":

@@ -20,16 +20,14 @@ Exits 0 on success, 1 on a failure and 77 (skipped) only when no X server can be
 import argparse
 import os
 import re
-import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import (EXPECTED, SKIPPED, WINDOW_TITLE, Desktop, Failure,  # noqa: E402
-                              XServer, end_with_parent)
+from desktop import EXPECTED, WINDOW_TITLE, Desktop
+from servers import (SKIPPED, Failure, XServer, end_process, end_with_parent, missing_tools, report, session_lasts,
+                     start_session_bus, stop_group, wait_for)
 
 # The rows from the first field to the Volume bbl input, in the order Tab takes them: group, input
 # unit, output units. Each row's stops are its input, its Convert button, then its outputs.
@@ -69,7 +67,7 @@ START_SECONDS = 30  # for Orca, the bus or the window to come up
 GRACE_SECONDS = 2  # after SIGTERM, before SIGKILL
 TOTAL_SECONDS = 110
 POLL_SECONDS = 0.05
-DEADLINE = time.monotonic() + TOTAL_SECONDS
+DEADLINE = session_lasts(TOTAL_SECONDS)
 
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
 
@@ -163,43 +161,6 @@ class Speech:
             time.sleep(POLL_SECONDS)
 
 
-def wait_until(what, predicate, seconds=START_SECONDS):
-    deadline = min(time.monotonic() + seconds, DEADLINE)
-    while not (result := predicate()):
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(POLL_SECONDS)
-    return result
-
-
-def stop(process, grace=GRACE_SECONDS):
-    """Ends a process this test started: SIGTERM, then SIGKILL after the grace."""
-    if process is None or process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(timeout=grace)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
-def stop_group(process):
-    """Ends a process group this test started (the bus and the services it started)."""
-    if process is None:
-        return
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-        process.wait(timeout=GRACE_SECONDS)
-    except (ProcessLookupError, subprocess.TimeoutExpired):
-        pass
-    try:
-        os.killpg(process.pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-    process.wait()
-
-
 def other_orcas():
     """Orca refuses to start beside another of the same user."""
     result = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, check=False)
@@ -224,25 +185,10 @@ def session_environment(x_env, scratch):
     return env
 
 
-def start_session_bus(env, log):
-    """A D-Bus session bus of the test's own, in a process group of its own; returns it and its address."""
-    read_end, write_end = os.pipe()
-    bus = subprocess.Popen(
-        ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
-        env=env, pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
-    os.close(write_end)
-    address = b""
-    with os.fdopen(read_end, "rb") as reader:
-        address = reader.readline()
-    if not address.strip():
-        stop_group(bus)
-        raise Failure("dbus-daemon gave no address")
-    return bus, address.decode().strip()
-
-
 def start_orca(env, scratch, speech_path, log):
     if other_orcas():
-        wait_until("another Orca of this user to end (Orca starts only alone)", lambda: not other_orcas())
+        wait_for("another Orca of this user to end (Orca starts only alone)", lambda: not other_orcas(),
+                 seconds=START_SECONDS)
     orca_env = dict(env, NO_AT_BRIDGE="1", SPEECHD_CMD="/bin/false")  # no speech server: Orca only logs
     prefs = os.path.join(scratch, "orca-prefs")
     os.makedirs(prefs, exist_ok=True)
@@ -257,7 +203,7 @@ def start_orca(env, scratch, speech_path, log):
     orca = subprocess.Popen(["orca", "--user-prefs", prefs, "--debug-file", speech_path], env=orca_env,
                             stdout=log, stderr=log, preexec_fn=end_with_parent)
     speech = Speech(speech_path, orca)
-    wait_until("Orca to start", lambda: orca.poll() is not None or speech.utterances())
+    wait_for("Orca to start", lambda: orca.poll() is not None or speech.utterances(), seconds=START_SECONDS)
     if orca.poll() is not None:
         raise Failure(f"Orca ended at start with status {orca.returncode}")
     return orca, speech
@@ -305,8 +251,8 @@ def listen(desktop, speech, transcript):
         time.sleep(1)
         said = speech.since_mark()
         transcript[-1] = ("Tab", said)
-        # Tab selects the whole result, and Orca reads the field's selected text: "1.59 selected", where
-        # Qt's own line edit had "1.5 selected".
+        # Tab selects the whole result, and Orca reads the field's selected text: "1.59 selected", not
+        # a cut "1.5 selected".
         read = [match.group(1) for utterance in said if (match := SELECTED_TEXT.fullmatch(utterance))]
         if not read or any(text != number for text in read):
             failures.append(f"the focused {unit} result was not read whole as {number}: Orca said {said}")
@@ -373,16 +319,16 @@ def run(command, out_dir, scratch, x_env):
             program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
             program = subprocess.Popen(command, env=program_env, stdout=log, stderr=log,
                                        preexec_fn=end_with_parent)
-            window = wait_until("the window", lambda: desktop.visible_windows(WINDOW_TITLE))[0]
+            window = wait_for("the window", lambda: desktop.visible_windows(WINDOW_TITLE), seconds=START_SECONDS)[0]
             desktop.xdotool("windowfocus", "--sync", window, check=False)
             failures += listen(desktop, speech, transcript)
         except (Failure, subprocess.TimeoutExpired) as error:
             failures.append(str(error))
         finally:
             desktop.run("import", "-window", "root", os.path.join(out_dir, "screen-reader.png"), check=False)
-            stop(program)
-            stop(orca)
-            stop_group(bus)
+            end_process(program, GRACE_SECONDS)
+            end_process(orca, GRACE_SECONDS)
+            stop_group(bus, GRACE_SECONDS)
     with open(os.path.join(out_dir, "screen-reader-transcript.txt"), "w", encoding="utf-8") as out:
         for key, said in transcript:
             out.write(f"{key}: {said}\n")
@@ -400,14 +346,10 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out_dir, exist_ok=True)
 
-    if shutil.which("Xvfb") is None:
-        print("SKIPPED: Xvfb is not installed, so no X server can be started (scripts/install-deps installs it)")
-        return SKIPPED
-    missing = [tool for tool in ("orca", "dbus-daemon", "xauth", "xdotool", "import", "pgrep")
-               if shutil.which(tool) is None]
-    if missing:
-        print(f"FAILED: missing {', '.join(missing)} (scripts/install-deps --test installs them)")
-        return 1
+    status = missing_tools(("orca", "dbus-daemon", "xauth", "xdotool", "import", "pgrep"),
+                           "scripts/install-deps --test")
+    if status is not None:
+        return status
 
     with tempfile.TemporaryDirectory(prefix="quillomat-orca-") as scratch:
         server = XServer(scratch)
@@ -420,11 +362,7 @@ def main():
         finally:
             server.stop()
 
-    for failure in failures:
-        print(f"FAILED: {failure}")
-    if not failures:
-        print(f"passed; Orca's speech in {args.out_dir}/screen-reader-transcript.txt")
-    return 1 if failures else 0
+    return report(failures, f"passed; Orca's speech in {args.out_dir}/screen-reader-transcript.txt")
 
 
 if __name__ == "__main__":

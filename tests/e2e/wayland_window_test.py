@@ -19,17 +19,14 @@ Exits 0 on success, 1 on a failure and 77 (skipped) only when no X server can be
 import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import (CALLOUT_OVER_FIELD, COPY_SECONDS, FIELD_SIZE, GROUPS, KEYBOARD_EXIT,  # noqa: E402
-                              ROWS, SKIPPED, WAIT_SECONDS, Desktop, Failure, MouseReach, Picture, XServer,
-                              end_process, end_with_parent, first_field_ring, luminance, pixels, tab_walk,
-                              wait_for)
+from desktop import (CALLOUT_OVER_FIELD, COPY_SECONDS, FIELD_SIZE, GROUPS, KEYBOARD_EXIT, ROWS, Desktop, MouseReach,
+                     Picture, first_field_ring, has_ink, pixels, tab_walk)
+from servers import SKIPPED, Failure, XServer, end_process, end_with_parent, missing_tools, report, wait_for
 
 # Weston's outputs, left to right on the X screen: name, size.
 OUTPUTS = [("X1", (1400, 900)), ("X2", (1024, 600))]
@@ -41,7 +38,6 @@ LONG_INPUT = "12345678901234567890"
 # How long the program may take to end after Exit on a loaded machine under a sanitizer.
 EXIT_SECONDS = 90
 SCROLL_BAR_STRIP = 14  # pixels at the window's right and bottom edges, where scroll bars stand
-INK = 0.3  # a pixel darker than this luminance is text
 
 
 def weston_config(directory):
@@ -156,10 +152,6 @@ class WaylandCalculator:
         items, where no tooltip opens and weston's drawn pointer covers no place the test looks at."""
         left, top, width, _ = self.output
         self.desktop.mousemove(left + width - 200, top + 2)
-
-
-def has_ink(raster):
-    return any(luminance(tuple(raster[i:i + 3])) < INK for i in range(0, len(raster), 3))
 
 
 def click_under_callout(calculator, failures):
@@ -288,13 +280,9 @@ def main():
     parser.add_argument("--out-dir", required=True, help="where the screenshots and the program's output go")
     args = parser.parse_args()
     os.makedirs(args.out_dir, exist_ok=True)
-    if shutil.which("Xvfb") is None:
-        print("SKIPPED: Xvfb is not installed, so no X server can be started (scripts/install-deps installs it)")
-        return SKIPPED
-    missing = [tool for tool in ("xauth", "xdotool", "import", "xwininfo", "weston") if shutil.which(tool) is None]
-    if missing:
-        print(f"FAILED: missing {', '.join(missing)} (scripts/install-deps installs them)")
-        return 1
+    status = missing_tools(("xauth", "xdotool", "import", "xwininfo", "weston"))
+    if status is not None:
+        return status
 
     failures = []
     started = time.monotonic()
@@ -319,11 +307,7 @@ def main():
             weston.stop()
             server.stop()
 
-    for failure in failures:
-        print(f"FAILED: {failure}")
-    if not failures:
-        print(f"passed in {time.monotonic() - started:.1f} s; screenshots in {args.out_dir}")
-    return 1 if failures else 0
+    return report(failures, f"passed in {time.monotonic() - started:.1f} s; screenshots in {args.out_dir}")
 
 
 if __name__ == "__main__":
