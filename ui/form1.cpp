@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
+#include <QAbstractButton>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -138,7 +140,12 @@ Form1::Form1(FormServices services, QWidget* parent)
     enterMenuBarWithF10(*this);
     markKeyboardItem(*menuBar());
     keepFocusInSight(*this, *scroll, toPixels(layout::groups().front().rect).left());
-    showFocusRings(*this);
+    std::vector<QWidget*> controls(m_widgets.fields.all.begin(), m_widgets.fields.all.end());
+    controls.insert(controls.end(), m_widgets.convertButtons.begin(), m_widgets.convertButtons.end());
+    for (const Clickable<QAbstractButton>& button : m_widgets.buttons) {
+        controls.push_back(button.element);
+    }
+    showFocusRings(*this, controls);
 
     const int menuBarHeight = menuBar()->sizeHint().height();
     resize(central->minimumWidth(), central->minimumHeight() + menuBarHeight);

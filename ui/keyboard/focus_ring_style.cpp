@@ -34,12 +34,12 @@ void FocusRingStyle::drawControl(
     }
 }
 
-void showFocusRings(QWidget& window)
+void showFocusRings(QWidget& window, std::span<QWidget* const> controls)
 {
     // QWidget::setStyle leaves the style to its caller: the window owns it, as any QObject child.
     auto* style = new FocusRingStyle;
     style->setParent(&window);
-    for (QWidget* control : window.findChildren<QWidget*>()) {
+    for (QWidget* control : controls) {
         if (qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QPushButton*>(control) != nullptr) {
             control->setStyle(style);
         }

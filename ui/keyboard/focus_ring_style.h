@@ -3,6 +3,8 @@
 // keyboard/focus_ring.h over its edge. Everything else is the platform's style unchanged.
 #pragma once
 
+#include <span>
+
 #include <QProxyStyle>
 
 class QWidget;
@@ -22,8 +24,8 @@ public:
         const QWidget* widget = nullptr) const override;
 };
 
-// Gives every text field and push button in window the style above; the style lives as long as
+// Gives each text field and push button of controls the style above; the style lives as long as
 // window. The share picture draws itself, with the same ring.
-void showFocusRings(QWidget& window);
+void showFocusRings(QWidget& window, std::span<QWidget* const> controls);
 
 } // namespace quillomat
