@@ -139,12 +139,13 @@ Form1::Form1(FormServices services, QWidget* parent)
     // always in sight and ringed.
     enterMenuBarWithF10(*this);
     markKeyboardItem(*menuBar());
-    keepFocusInSight(*this, *scroll, toPixels(layout::groups().front().rect).left());
+    // Every Tab stop, as the builder made it.
     std::vector<QWidget*> controls(m_widgets.fields.all.begin(), m_widgets.fields.all.end());
     controls.insert(controls.end(), m_widgets.convertButtons.begin(), m_widgets.convertButtons.end());
     for (const Clickable<QAbstractButton>& button : m_widgets.buttons) {
         controls.push_back(button.element);
     }
+    keepFocusInSight(*this, *scroll, controls, toPixels(layout::groups().front().rect).left());
     showFocusRings(*this, controls);
 
     const int menuBarHeight = menuBar()->sizeHint().height();

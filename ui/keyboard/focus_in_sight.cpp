@@ -31,17 +31,15 @@ QRect rowAround(QWidget& control, QWidget& content)
 // QScrollArea brings only a line edit's cursor into view on Tab, and never grows its window.
 class FocusInSight final : public QObject {
 public:
-    FocusInSight(QMainWindow& window, QScrollArea& scroll, int margin)
+    FocusInSight(QMainWindow& window, QScrollArea& scroll, std::span<QWidget* const> controls, int margin)
         : QObject(&window)
         , m_window(window)
         , m_scroll(scroll)
         , m_viewport(scroll.viewport())
         , m_margin(margin)
     {
-        for (QWidget* control : window.findChildren<QWidget*>()) {
-            if ((control->focusPolicy() & Qt::TabFocus) != 0) {
-                control->installEventFilter(this);
-            }
+        for (QWidget* control : controls) {
+            control->installEventFilter(this);
         }
         m_viewport->installEventFilter(this);
         // The bars take their new ranges only after the view has been resized: a window that a
@@ -168,9 +166,10 @@ private:
 
 } // namespace
 
-void keepFocusInSight(QMainWindow& window, QScrollArea& scroll, int margin)
+void keepFocusInSight(
+    QMainWindow& window, QScrollArea& scroll, std::span<QWidget* const> controls, int margin)
 {
-    new FocusInSight(window, scroll, margin);
+    new FocusInSight(window, scroll, controls, margin);
 }
 
 } // namespace quillomat
